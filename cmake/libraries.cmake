@@ -1,0 +1,12 @@
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(yaml-cpp REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(glm REQUIRED)
+find_package(box2d REQUIRED)
+pkg_check_modules(Pcre2 REQUIRED IMPORTED_TARGET libpcre2-8)
+pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_image SDL2_mixer SDL2_ttf fontconfig libunibreak libcurl imgui)
+# Their feature macros are implied already, and would clash with the precompiled header's.
+set_target_properties(PkgConfig::Platform PROPERTIES INTERFACE_COMPILE_OPTIONS "")

@@ -1,0 +1,3 @@
+#include "app/classes.h"
+
+void RegisterGameClasses() {}

@@ -1,0 +1,6 @@
+#include "app/version.h"
+
+std::string_view AppVersion()
+{
+    return TARNHOLM_VERSION;
+}

@@ -1,0 +1,7 @@
+#include "engine/classes.h"
+
+namespace Engine {
+
+void RegisterEngineClasses() {}
+
+} // namespace Engine

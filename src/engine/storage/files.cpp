@@ -1,0 +1,158 @@
+#include "engine/storage/files.h"
+
+#include "engine/core/errors.h"
+#include "engine/core/shared.h"
+
+#include <fmt/core.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace Engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DataFolderSetting {
+    fs::path Folder;
+};
+
+[[noreturn]] void Fail(std::string_view verb, const fs::path& file,
+                       std::error_code error = {errno, std::generic_category()})
+{
+    throw IoError(fmt::format("cannot {} {}: {}", verb, file.string(), error.message()));
+}
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& file, int flags) : _number(::open(file.c_str(), flags | O_CLOEXEC, 0644)) {}
+    ~Descriptor()
+    {
+        if (IsOpen())
+            ::close(_number);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool IsOpen() const { return _number >= 0; }
+    int Number() const { return _number; }
+
+private:
+    int _number;
+};
+
+void WriteToDisk(const fs::path& temporary, std::string_view bytes, const fs::path& file)
+{
+    const Descriptor out(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!out.IsOpen())
+        Fail("write", file);
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(out.Number(), bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            Fail("write", file);
+    }
+    if (::fsync(out.Number()) != 0)
+        Fail("write", file);
+}
+
+fs::path UserFolder(const char* variable, std::string_view belowHome, std::string_view application)
+{
+    if (const char* folder = std::getenv(variable); folder && fs::path(folder).is_absolute())
+        return fs::path(folder) / application;
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / belowHome / application;
+}
+
+} // namespace
+
+std::string Read(const fs::path& file)
+{
+    const Descriptor in(file, O_RDONLY);
+    if (!in.IsOpen())
+        Fail("read", file);
+    std::string bytes;
+    char buffer[65536];
+    while (const ssize_t count = ::read(in.Number(), buffer, sizeof(buffer))) {
+        if (count > 0)
+            bytes.append(buffer, static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            Fail("read", file);
+    }
+    return bytes;
+}
+
+void Write(const fs::path& file, std::string_view bytes)
+{
+    std::error_code error;
+    if (file.has_parent_path() && !fs::create_directories(file.parent_path(), error) && error)
+        Fail("write", file, error);
+
+    const fs::path temporary = fs::path(file) += ".new";
+    try {
+        WriteToDisk(temporary, bytes, file);
+        Rename(temporary, file);
+    } catch (const IoError&) {
+        fs::remove(temporary, error);
+        throw;
+    }
+}
+
+bool Exists(const fs::path& file)
+{
+    std::error_code ignored;
+    return fs::exists(file, ignored);
+}
+
+void Remove(const fs::path& file)
+{
+    std::error_code error;
+    if (!fs::remove(file, error) && error)
+        Fail("remove", file, error);
+}
+
+void Rename(const fs::path& from, const fs::path& to)
+{
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        Fail("replace", to);
+}
+
+fs::path SetAside(const fs::path& file)
+{
+    fs::path aside = fs::path(file) += ".damaged";
+    for (int number = 2; Exists(aside); ++number)
+        aside = fs::path(file) += fmt::format(".damaged{}", number);
+    Rename(file, aside);
+    return aside;
+}
+
+const fs::path& DataFolder()
+{
+    return Shared<DataFolderSetting>().Folder;
+}
+
+void SetDataFolder(fs::path folder)
+{
+    Shared<DataFolderSetting>().Folder = std::move(folder);
+}
+
+fs::path UserDataFolder(std::string_view application)
+{
+    return UserFolder("XDG_DATA_HOME", ".local/share", application);
+}
+
+fs::path UserConfigFolder(std::string_view application)
+{
+    return UserFolder("XDG_CONFIG_HOME", ".config", application);
+}
+
+fs::path ExecutableFolder()
+{
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+} // namespace Engine::Files

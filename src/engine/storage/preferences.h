@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/data_node.h"
+
+#include <filesystem>
+
+namespace Engine {
+
+/// Small values by key, kept in one file of the data folder. Every change is written through; one that cannot be
+/// written throws `IoError` and changes nothing. A value of another kind than the one asked for counts as absent.
+class Preferences {
+public:
+    /// Reads the file; a damaged one is set aside.
+    Preferences();
+
+    static bool Has(std::string_view key);
+    static std::string GetText(std::string_view key, std::string_view fallback = {});
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+
+    static void SetText(std::string key, std::string value);
+    static void SetInt(std::string key, int value);
+    static void SetFloat(std::string key, float value);
+    static void Delete(std::string_view key);
+
+private:
+    static void Set(std::string key, DataNode value);
+    void Commit(DataNode values);
+
+    std::filesystem::path _file;
+    DataNode _values{DataNode::Kind::Map};
+};
+
+} // namespace Engine

@@ -1,0 +1,32 @@
+// Loads every compiled asset with the game's own classes, so that a wrong field or a dangling reference stops the build
+// with its file and line.
+
+#include "app/classes.h"
+#include "engine/assets/asset_store.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/template.h"
+
+#include <fmt/core.h>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        fmt::print(stderr, "usage: content_checker CONTENT_FOLDER\n");
+        return 2;
+    }
+    const Engine::Runtime runtime({.ContentFolder = argv[1]});
+    RegisterGameClasses();
+
+    SlotSet<std::string> faults;
+    for (const std::string& address : Engine::Assets().Addresses()) {
+        try {
+            const auto asset = Engine::Assets().Require(address);
+            if (const auto* source = dynamic_cast<const Engine::Template*>(asset.get()))
+                source->Check();
+        } catch (const std::exception& error) {
+            if (faults.Add(error.what()))
+                fmt::print(stderr, "{} (in {})\n", error.what(), address);
+        }
+    }
+    return faults.empty() ? 0 : 1;
+}
