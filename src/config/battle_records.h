@@ -31,9 +31,9 @@ struct FightRoleInfo final : Record<FightRoleInfo> {
     float Blocking = 0;
     float MoveSpeed = 0;
 
-    DESCRIBE_FIELDS(FightRoleInfo, Id, Name, Country, Group, IsUnlock, Arm, AI, Size, BloodHight, BloodType, NeedTypes,
-                    AllowTypes, Weight, Spine, WeaponSpecs, Skills, Ges, AttackRange, Attack, Blood, ASpeed, Mitigation,
-                    Blocking, MoveSpeed)
+    DESCRIBE_FIELDS(Id, Name, Country, Group, IsUnlock, Arm, AI, Size, BloodHight, BloodType, NeedTypes, AllowTypes,
+                    Weight, Spine, WeaponSpecs, Skills, Ges, AttackRange, Attack, Blood, ASpeed, Mitigation, Blocking,
+                    MoveSpeed)
 };
 
 /// An item of equipment: where it comes from, who may wear it and how it looks.
@@ -50,8 +50,7 @@ struct EquipDressInfo final : Record<EquipDressInfo> {
     int Sort = 0;
     bool IsWeaponWear = false;
 
-    DESCRIBE_FIELDS(EquipDressInfo, Key, Cost, Type, ArmLimit, Weight, Builds, AdaptiveBuilds, Slot, Dress, Sort,
-                    IsWeaponWear)
+    DESCRIBE_FIELDS(Key, Cost, Type, ArmLimit, Weight, Builds, AdaptiveBuilds, Slot, Dress, Sort, IsWeaponWear)
 };
 
 /// What an item of equipment adds to its wearer. A weapon counts only while it is in hand.
@@ -64,7 +63,7 @@ struct EquipAttributeInfo final : Record<EquipAttributeInfo> {
     float Mitigation = 0;
     bool IsWeapon = false;
 
-    DESCRIBE_FIELDS(EquipAttributeInfo, Key, AttackRange, Attack, Blood, ASpeed, Mitigation, IsWeapon)
+    DESCRIBE_FIELDS(Key, AttackRange, Attack, Blood, ASpeed, Mitigation, IsWeapon)
 };
 
 /// A kind of enemy: a role with its equipment, and stats added on top of both.
@@ -81,8 +80,7 @@ struct Enemy final : Record<Enemy> {
     float MoveSpeed = 0;
     StringList KillDrop; ///< one unit of each resource
 
-    DESCRIBE_FIELDS(Enemy, Key, Name, RoleId, Equips, WeaponExtra, Attack, Blood, ASpeed, Mitigation, MoveSpeed,
-                    KillDrop)
+    DESCRIBE_FIELDS(Key, Name, RoleId, Equips, WeaponExtra, Attack, Blood, ASpeed, Mitigation, MoveSpeed, KillDrop)
 };
 
 /// When and with which numbers a fighter or the player releases an ability.
@@ -97,7 +95,7 @@ struct TAbilityInfo final : Record<TAbilityInfo> {
     std::vector<float> Values;
     bool IsASpeed = false; ///< follows the fighter's attack speed
 
-    DESCRIBE_FIELDS(TAbilityInfo, Key, Ability, Name, Icon, Duration, ReleaseNeeds, ReleaseAction, Values, IsASpeed)
+    DESCRIBE_FIELDS(Key, Ability, Name, Icon, Duration, ReleaseNeeds, ReleaseAction, Values, IsASpeed)
 };
 
 /// One wave of a difficulty group.
@@ -113,8 +111,8 @@ struct Levels final : Record<Levels> {
     std::string RecEquip; ///< the recommended stock, "resource:count;resource:count"
     int RecPeople = 0;    ///< the recommended number of soldiers
 
-    DESCRIBE_FIELDS(Levels, Key, Group, Icon, ShowTime, IsLevelEndless, BloodPctEndless, WaveInfo, RecEquipDes,
-                    RecEquip, RecPeople)
+    DESCRIBE_FIELDS(Key, Group, Icon, ShowTime, IsLevelEndless, BloodPctEndless, WaveInfo, RecEquipDes, RecEquip,
+                    RecPeople)
 };
 
 /// One choice of the new-game screen.
@@ -126,7 +124,7 @@ struct GameDifficultys final : Record<GameDifficultys> {
     StringList UnlockWave; ///< winning any of these groups opens it
     std::string Des;
 
-    DESCRIBE_FIELDS(GameDifficultys, Key, Name, Image, Wave, UnlockWave, Des)
+    DESCRIBE_FIELDS(Key, Name, Image, Wave, UnlockWave, Des)
 };
 
 } // namespace cfg::data

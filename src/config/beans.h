@@ -59,7 +59,7 @@ struct KeyValueInt final : Record<KeyValueInt> {
     std::string Key;
     int Value = 0;
 
-    DESCRIBE_FIELDS(KeyValueInt, Key, Value)
+    DESCRIBE_FIELDS(Key, Value)
 };
 
 /// A named number.
@@ -67,7 +67,7 @@ struct KeyValueFloat final : Record<KeyValueFloat> {
     std::string Key;
     float Value = 0;
 
-    DESCRIBE_FIELDS(KeyValueFloat, Key, Value)
+    DESCRIBE_FIELDS(Key, Value)
 };
 
 /// A named text.
@@ -75,7 +75,7 @@ struct KeyValueString final : Record<KeyValueString> {
     std::string Key;
     std::string Value;
 
-    DESCRIBE_FIELDS(KeyValueString, Key, Value)
+    DESCRIBE_FIELDS(Key, Value)
 };
 
 } // namespace cfg::Common
@@ -87,7 +87,7 @@ struct TPlaceInfo final : Record<TPlaceInfo> {
     std::string Adjacent; ///< "Cross" (the four side neighbours) or "Square" (all eight)
     StringList Targets;
 
-    DESCRIBE_FIELDS(TPlaceInfo, Adjacent, Targets)
+    DESCRIBE_FIELDS(Adjacent, Targets)
 };
 
 /// A weighted set of keys.
@@ -95,7 +95,7 @@ struct ExchangeItem final : Record<ExchangeItem> {
     StringList Keys;
     int Weight = 0;
 
-    DESCRIBE_FIELDS(ExchangeItem, Keys, Weight)
+    DESCRIBE_FIELDS(Keys, Weight)
 };
 
 /// A weighted amount of a resource.
@@ -103,7 +103,7 @@ struct ExchangeGroupItem final : Record<ExchangeGroupItem> {
     Common::KeyValueInt Resource;
     int Weight = 0;
 
-    DESCRIBE_FIELDS(ExchangeGroupItem, Resource, Weight)
+    DESCRIBE_FIELDS(Resource, Weight)
 };
 
 /// A weapon that a role carries.
@@ -111,7 +111,7 @@ struct WeaponSpec final : Record<WeaponSpec> {
     std::string Key; ///< the name of a `Game::WeaponType`
     StringMap Args;
 
-    DESCRIBE_FIELDS(WeaponSpec, Key, Args)
+    DESCRIBE_FIELDS(Key, Args)
 };
 
 /// So many enemies of one kind.
@@ -119,7 +119,7 @@ struct EnemyCreate final : Record<EnemyCreate> {
     std::string Key;
     int Number = 0;
 
-    DESCRIBE_FIELDS(EnemyCreate, Key, Number)
+    DESCRIBE_FIELDS(Key, Number)
 };
 
 /// A wave's number and its enemies, in the order in which they appear.
@@ -127,7 +127,7 @@ struct WaveInfo final : Record<WaveInfo> {
     int Wave = 0;
     std::vector<EnemyCreate> Create;
 
-    DESCRIBE_FIELDS(WaveInfo, Wave, Create)
+    DESCRIBE_FIELDS(Wave, Create)
 };
 
 } // namespace cfg::Bean

@@ -36,10 +36,10 @@ struct Build final : Record<Build> {
     StringList TipSceneIcon;  ///< "TipIcon:sprite" or "UI:template,argument"
     bool IsBlock = false;     ///< has a collider, and so can be tapped
 
-    DESCRIBE_FIELDS(Build, Key, Name, Country, Prefab, IsUnlock, Script, Icon, WorkAnimSpine, JuMinArriveBodyInfo,
-                    Classifieds, Cost, MenGuCost, HuaXiaCost, WeiJingCost, BuildTime, TriggerKey, TriggerValue,
-                    Adjacents, MaxPopulation, BuildCount, PutType, LeftDes, RightDes, UIDes, AssignWorkWeight,
-                    MaxSceneCount, LimitStageIndex, TipSceneIcon, IsBlock)
+    DESCRIBE_FIELDS(Key, Name, Country, Prefab, IsUnlock, Script, Icon, WorkAnimSpine, JuMinArriveBodyInfo, Classifieds,
+                    Cost, MenGuCost, HuaXiaCost, WeiJingCost, BuildTime, TriggerKey, TriggerValue, Adjacents,
+                    MaxPopulation, BuildCount, PutType, LeftDes, RightDes, UIDes, AssignWorkWeight, MaxSceneCount,
+                    LimitStageIndex, TipSceneIcon, IsBlock)
 };
 
 /// A building that the build menu recommends to one country, at one difficulty, over a range of stages.
@@ -51,7 +51,7 @@ struct BuildRecommend final : Record<BuildRecommend> {
     int StageActivate = 0;
     int StageInvalid = 0; ///< the last stage index; -1 for no end
 
-    DESCRIBE_FIELDS(BuildRecommend, Id, Country, Wave, Build, StageActivate, StageInvalid)
+    DESCRIBE_FIELDS(Id, Country, Wave, Build, StageActivate, StageInvalid)
 };
 
 /// A stock of a run, or a currency of the profile.
@@ -60,7 +60,7 @@ struct Resource final : Record<Resource> {
     std::string Name;
     std::string Info;
 
-    DESCRIBE_FIELDS(Resource, Key, Name, Info)
+    DESCRIBE_FIELDS(Key, Name, Info)
 };
 
 /// An attribute that rules can raise.
@@ -72,7 +72,7 @@ struct Attribute final : Record<Attribute> {
     bool IsPct = false;
     std::string Info;
 
-    DESCRIBE_FIELDS(Attribute, Key, AttributeRole, AttributeType, Name, IsPct, Info)
+    DESCRIBE_FIELDS(Key, AttributeRole, AttributeType, Name, IsPct, Info)
 };
 
 /// What one portion of a cooked food takes.
@@ -80,7 +80,7 @@ struct FoodRecipe final : Record<FoodRecipe> {
     std::string Food;
     std::string Recipe; ///< "food:count,food:count"
 
-    DESCRIBE_FIELDS(FoodRecipe, Food, Recipe)
+    DESCRIBE_FIELDS(Food, Recipe)
 };
 
 /// How many people one portion of a food (ShiWu) feeds.
@@ -88,7 +88,7 @@ struct ShiWuValues final : Record<ShiWuValues> {
     std::string Key;
     int Value = 0;
 
-    DESCRIBE_FIELDS(ShiWuValues, Key, Value)
+    DESCRIBE_FIELDS(Key, Value)
 };
 
 /// Rules that start with every game of the listed countries.
@@ -98,7 +98,7 @@ struct GlobalGameEffect final : Record<GlobalGameEffect> {
     StringList TriggerKey;
     StringList TriggerValue;
 
-    DESCRIBE_FIELDS(GlobalGameEffect, Key, Country, TriggerKey, TriggerValue)
+    DESCRIBE_FIELDS(Key, Country, TriggerKey, TriggerValue)
 };
 
 /// One trade offer of the post stations.
@@ -108,7 +108,7 @@ struct PostStation final : Record<PostStation> {
     StringList AResource; ///< "Resource" or "Food", the key, the amount each week
     int Gold = 0;         ///< gold pieces each week
 
-    DESCRIBE_FIELDS(PostStation, Id, Type, AResource, Gold)
+    DESCRIBE_FIELDS(Id, Type, AResource, Gold)
 };
 
 } // namespace cfg::data

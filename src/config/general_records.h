@@ -17,7 +17,7 @@ struct Global final : Record<Global> {
     int ZhuangChengQiangHealth = 0;       ///< brick wall
     int KuLouZhuangChengQiangHealth = 0;  ///< skull wall
 
-    DESCRIBE_FIELDS(Global, JuMinUpdateTimeMax, JuMinUpdateTimeMax豪华民宅, AlliesUpdateTimeMax, KeJiDefaultWeight,
+    DESCRIBE_FIELDS(JuMinUpdateTimeMax, JuMinUpdateTimeMax豪华民宅, AlliesUpdateTimeMax, KeJiDefaultWeight,
                     TuiJianRecPeoplePercent, TuiJianRecEquipPercent, MuChengQiangHealth, ShiChengQiangHealth,
                     ZhuangChengQiangHealth, KuLouZhuangChengQiangHealth)
 };
@@ -30,7 +30,7 @@ struct BeginnerTutorial final : Record<BeginnerTutorial> {
     std::vector<StringList> Tasks; ///< each a task kind followed by its arguments
     std::string SuccessDes;
 
-    DESCRIBE_FIELDS(BeginnerTutorial, Id, Name, Des, Tasks, SuccessDes)
+    DESCRIBE_FIELDS(Id, Name, Des, Tasks, SuccessDes)
 };
 
 /// An achievement and the detector that awards it.
@@ -45,7 +45,7 @@ struct AchievementInfo final : Record<AchievementInfo> {
     std::string Args;
     std::vector<Common::KeyValueInt> Rewards;
 
-    DESCRIBE_FIELDS(AchievementInfo, Key, TapTap, Name, Icon, Type, Des, Detection, Args, Rewards)
+    DESCRIBE_FIELDS(Key, TapTap, Name, Icon, Type, Des, Detection, Args, Rewards)
 };
 
 /// A permanent upgrade with a look of its own, bought with the profile's currencies.
@@ -56,7 +56,7 @@ struct StrengthenSkin final : Record<StrengthenSkin> {
     std::vector<Common::KeyValueInt> Cost;
     std::string Des;
 
-    DESCRIBE_FIELDS(StrengthenSkin, Key, Name, Icon, Cost, Des)
+    DESCRIBE_FIELDS(Key, Name, Icon, Cost, Des)
 };
 
 } // namespace cfg::data

@@ -24,7 +24,7 @@ struct Techs final : Record<Techs> {
     std::string Link;
     bool IsYanJiu = false; ///< listed in the technology (YanJiu) overview
 
-    DESCRIBE_FIELDS(Techs, Key, Name, Country, IsUnlock, Des, Icon, Type, Group, Unlock, TriggerKey, TriggerValue,
+    DESCRIBE_FIELDS(Key, Name, Country, IsUnlock, Des, Icon, Type, Group, Unlock, TriggerKey, TriggerValue,
                     EnableShield, DisableShield, Link, IsYanJiu)
 };
 
@@ -42,8 +42,8 @@ struct TechsOutsider final : Record<TechsOutsider> {
     StringList EnableShield;
     StringList DisableShield;
 
-    DESCRIBE_FIELDS(TechsOutsider, Key, Name, Cost, Des, Icon, TriggerKey, TriggerValue, Parents, IsImmediately,
-                    EnableShield, DisableShield)
+    DESCRIBE_FIELDS(Key, Name, Cost, Des, Icon, TriggerKey, TriggerValue, Parents, IsImmediately, EnableShield,
+                    DisableShield)
 };
 
 /// A magic skill that a run owns.
@@ -57,7 +57,7 @@ struct MSkill final : Record<MSkill> {
     StringList EnableShield;
     StringList DisableShield;
 
-    DESCRIBE_FIELDS(MSkill, Key, Name, Des, Icon, TriggerKey, TriggerValue, EnableShield, DisableShield)
+    DESCRIBE_FIELDS(Key, Name, Des, Icon, TriggerKey, TriggerValue, EnableShield, DisableShield)
 };
 
 /// A magic card: further casts of a skill, or a lasting improvement of it.
@@ -76,8 +76,8 @@ struct MSkillCard final : Record<MSkillCard> {
     StringList EnableShield;
     StringList DisableShield;
 
-    DESCRIBE_FIELDS(MSkillCard, Key, Type, MSkill, Name, IsRecord, IsAllowRepeat, Des, Icon, TriggerKey, TriggerValue,
-                    Parents, EnableShield, DisableShield)
+    DESCRIBE_FIELDS(Key, Type, MSkill, Name, IsRecord, IsAllowRepeat, Des, Icon, TriggerKey, TriggerValue, Parents,
+                    EnableShield, DisableShield)
 };
 
 } // namespace cfg::data

@@ -72,7 +72,7 @@ public:
     data::TBAchievementInfo TBAchievementInfo;
     data::TBStrengthenSkin TBStrengthenSkin;
 
-    DESCRIBE_FIELDS(Tables, TBBuild, TBGlobal, TBAttribute, TBFoodRecipe, TBTechs, TBGlobalGameEffect, TBResource,
+    DESCRIBE_FIELDS(TBBuild, TBGlobal, TBAttribute, TBFoodRecipe, TBTechs, TBGlobalGameEffect, TBResource,
                     TBEquipDressInfo, TBFightRoleInfo, TBShiWuValues, TBEquipAttributeInfo, TBLevels, TBEnemy,
                     TBAbilityInfo, TBBuildRecommend, TBTechsOutsider, TBGameDifficultys, TBMSkill, TBMSkillCard,
                     TBPostStation, TBBeginnerTutorial, TBAchievementInfo, TBStrengthenSkin)
