@@ -1,3 +1,8 @@
 #include "app/classes.h"
 
-void RegisterGameClasses() {}
+#include "foundation/classes.h"
+
+void RegisterGameClasses()
+{
+    RegisterFoundationClasses();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the foundation's components known to templates.
+void RegisterFoundationClasses();

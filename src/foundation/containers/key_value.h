@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/core/slot_map.h"
+
+#include <fmt/core.h>
+
+#include <mutex>
+
+namespace Velmor::Types {
+
+/// A one-to-one map that is read in both directions. Every operation locks.
+template <class TKey, class TValue>
+class KeyValue {
+public:
+    KeyValue() = default;
+
+    /// Throws like `Add` when a value occurs twice.
+    explicit KeyValue(const SlotMap<TKey, TValue>& keys)
+    {
+        for (const auto& [key, value] : keys)
+            Add(key, value);
+    }
+
+    /// Throws `ArgumentError` when the key or the value is already there.
+    void Add(const TKey& key, const TValue& value)
+    {
+        const std::scoped_lock lock(_lock);
+        if (_keyToValue.Contains(key) || _valueToKey.Contains(value))
+            throw Engine::ArgumentError("Key or value already exists.");
+        _keyToValue.Add(key, value);
+        _valueToKey.Add(value, key);
+    }
+
+    /// Frees the key's old value. Throws `ArgumentError` when another key holds the new one.
+    void AddOrUpdate(const TKey& key, const TValue& value)
+    {
+        const std::scoped_lock lock(_lock);
+        if (const TKey* holder = _valueToKey.Find(value); holder && *holder != key) {
+            throw Engine::ArgumentError(
+                fmt::format("Value '{}' already associated with key '{}'", TextOf(value), TextOf(*holder)));
+        }
+        if (const TValue* oldValue = _keyToValue.Find(key))
+            _valueToKey.Remove(*oldValue);
+        _keyToValue[key] = value;
+        _valueToKey[value] = key;
+    }
+
+    /// These four answer the type's default for an absent entry.
+    TValue GetValue(const TKey& key) const { return TryGetValueByKey(key).value_or(TValue()); }
+    TValue Key2Value(const TKey& key) const { return GetValue(key); }
+    TKey GetKey(const TValue& value) const { return TryGetValueByValue(value).value_or(TKey()); }
+    TKey Value2Key(const TValue& value) const { return GetKey(value); }
+
+    std::optional<TValue> TryGetValueByKey(const TKey& key) const
+    {
+        const std::scoped_lock lock(_lock);
+        const TValue* value = _keyToValue.Find(key);
+        return value ? std::optional(*value) : std::nullopt;
+    }
+
+    std::optional<TKey> TryGetValueByValue(const TValue& value) const
+    {
+        const std::scoped_lock lock(_lock);
+        const TKey* key = _valueToKey.Find(value);
+        return key ? std::optional(*key) : std::nullopt;
+    }
+
+    bool RemoveByKey(const TKey& key)
+    {
+        const std::scoped_lock lock(_lock);
+        const TValue* value = _keyToValue.Find(key);
+        return value && _valueToKey.Remove(*value) && _keyToValue.Remove(key);
+    }
+
+    bool RemoveByValue(const TValue& value)
+    {
+        const std::scoped_lock lock(_lock);
+        const TKey* key = _valueToKey.Find(value);
+        return key && _keyToValue.Remove(*key) && _valueToKey.Remove(value);
+    }
+
+    void Clear()
+    {
+        const std::scoped_lock lock(_lock);
+        _keyToValue.Clear();
+        _valueToKey.Clear();
+    }
+
+    std::vector<TKey> Keys() const
+    {
+        const std::scoped_lock lock(_lock);
+        return _keyToValue.Keys();
+    }
+
+    /// In the order of their keys.
+    std::vector<TValue> Values() const
+    {
+        const std::scoped_lock lock(_lock);
+        return _keyToValue.Values();
+    }
+
+private:
+    template <class T>
+    static std::string TextOf(const T& item)
+    {
+        if constexpr (std::is_arithmetic_v<T> || std::is_convertible_v<T, std::string_view>)
+            return fmt::format("{}", item);
+        else
+            return "(object)";
+    }
+
+    SlotMap<TKey, TValue> _keyToValue;
+    SlotMap<TValue, TKey> _valueToKey;
+    mutable std::mutex _lock;
+};
+
+} // namespace Velmor::Types

@@ -1,0 +1,163 @@
+#include "foundation/timing/main_thread_dispatcher.h"
+
+#include "engine/core/log.h"
+
+namespace Durnwick::Runtime::Util {
+namespace {
+
+/// Unlike the test for a live target, this one reads nothing that belongs to the main thread.
+bool IsNone(const Engine::Action& action)
+{
+    return action == Engine::Action();
+}
+
+Engine::Action TakeFirst(std::deque<Engine::Action>& queue)
+{
+    Engine::Action first = std::move(queue.front());
+    queue.pop_front();
+    return first;
+}
+
+} // namespace
+
+void MainThreadDispatcher::Enqueue(Action action)
+{
+    if (IsNone(action))
+        return;
+    const std::scoped_lock lock(_executionQueueLock);
+    _executionQueue.push_back(std::move(action));
+}
+
+void MainThreadDispatcher::EnqueueOne(Action action)
+{
+    if (IsNone(action))
+        return;
+    const std::scoped_lock lock(_executionQueueOneLock);
+    if (std::ranges::find(_executionQueueOne, action) == _executionQueueOne.end())
+        _executionQueueOne.push_back(std::move(action));
+}
+
+void MainThreadDispatcher::RegisterFrameBudget(std::string_view key, int maxPerFrame)
+{
+    if (key.empty())
+        return;
+    auto& budget = _frameBudgetQueues[key];
+    if (!budget)
+        budget = std::make_shared<FrameBudgetQueue>();
+    budget->MaxPerFrame = std::max(maxPerFrame, 1);
+}
+
+void MainThreadDispatcher::UnregisterFrameBudget(std::string_view key)
+{
+    if (const auto budget = _frameBudgetQueues.GetOr(key))
+        budget->Actions.clear();
+    _frameBudgetQueues.Remove(key);
+}
+
+void MainThreadDispatcher::EnqueueFrameBudget(std::string_view key, Action action)
+{
+    if (!IsNone(action))
+        EnqueueFrameBudget(key, std::span(&action, 1));
+}
+
+void MainThreadDispatcher::EnqueueFrameBudget(std::string_view key, std::span<const Action> actions)
+{
+    const auto budget = _frameBudgetQueues.GetOr(key);
+    if (!budget) {
+        Log::Warning("[MainThreadDispatcher] FrameBudget '{}' 未注册，操作将丢弃。", key);
+        return;
+    }
+    std::remove_copy_if(actions.begin(), actions.end(), std::back_inserter(budget->Actions), IsNone);
+}
+
+int MainThreadDispatcher::GetFrameBudgetPendingCount(std::string_view key) const
+{
+    const auto budget = _frameBudgetQueues.GetOr(key);
+    return budget ? static_cast<int>(budget->Actions.size()) : 0;
+}
+
+void MainThreadDispatcher::StartUpdate(Action action)
+{
+    if (!IsNone(action))
+        _execution.Add(std::move(action));
+}
+
+void MainThreadDispatcher::EndUpdate(const Action& action)
+{
+    _execution.Remove(action);
+}
+
+void MainThreadDispatcher::StartDelayEnqueue(Action action, float delay)
+{
+    Enqueue({this, [this, action, delay] { _pendingRoutines[action] = Spawn(this, EnqueueAfter(action, delay)); }});
+}
+
+void MainThreadDispatcher::StopDelayEnqueue(const Action& action)
+{
+    _pendingRoutines.GetOr(action).Stop();
+    _pendingRoutines.Remove(action);
+}
+
+Engine::Routine MainThreadDispatcher::StartRepeating(Action action, float interval)
+{
+    if (IsNone(action))
+        return {};
+    if (_pendingRoutines.Contains(action)) {
+        Log::Warning("This action is already repeating.");
+        return {};
+    }
+    return _pendingRoutines.Add(action, Spawn(this, EnqueueEvery(action, interval)));
+}
+
+Task<> MainThreadDispatcher::EnqueueAfter(Action action, float delay)
+{
+    co_await Delay(delay);
+    if (_pendingRoutines.Remove(action))
+        Enqueue(action);
+}
+
+Task<> MainThreadDispatcher::EnqueueEvery(Action action, float interval)
+{
+    do {
+        co_await Delay(interval);
+        Enqueue(action);
+    } while (action);
+    _pendingRoutines.Remove(action);
+}
+
+void MainThreadDispatcher::OnFrame()
+{
+    RunPosted();
+    RunFrameBudgets();
+    _execution();
+}
+
+void MainThreadDispatcher::RunPosted()
+{
+    const std::scoped_lock lock(_executionQueueLock);
+    while (!_executionQueue.empty())
+        TakeFirst(_executionQueue)();
+
+    std::vector<Action> coalesced;
+    {
+        const std::scoped_lock lockOne(_executionQueueOneLock);
+        coalesced.swap(_executionQueueOne);
+    }
+    for (const Action& action : coalesced)
+        action();
+}
+
+void MainThreadDispatcher::RunFrameBudgets()
+{
+    for (const auto& budget : _frameBudgetQueues.Values()) {
+        for (int run = 0; run < budget->MaxPerFrame && !budget->Actions.empty(); ++run)
+            TakeFirst(budget->Actions)();
+    }
+}
+
+} // namespace Durnwick::Runtime::Util
+
+Engine::Action Velmor::Tools::DThrottlingTool::ThrottlingFrame(Engine::Action action)
+{
+    return [action = std::move(action)] { MainThreadDispatcher::Instance().EnqueueOne(action); };
+}

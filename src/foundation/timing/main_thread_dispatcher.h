@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/delegate.h"
+#include "engine/core/slot_map.h"
+#include "engine/core/task.h"
+#include "foundation/singleton_scene.h"
+
+#include <deque>
+#include <span>
+
+namespace Durnwick::Runtime::Util {
+
+/// Hands work to the main thread and spreads it over frames. Each frame it runs the posted actions, the coalesced
+/// ones, the frame budgets and the per-frame callbacks, in this order; an exception ends that frame's work.
+///
+/// Only `Enqueue` and `EnqueueOne` may be called from other threads, and only with actions that have no owner.
+class MainThreadDispatcher final : public Velmor::Tools::SingletonScene<MainThreadDispatcher> {
+public:
+    using Action = Engine::Action;
+
+    /// What a posted action posts runs in the same frame.
+    void Enqueue(Action action);
+    /// Does nothing while an equal action waits. What a coalesced action posts here runs in the next frame.
+    void EnqueueOne(Action action);
+
+    /// Registering a key again changes its limit and keeps its waiting actions.
+    void RegisterFrameBudget(std::string_view key, int maxPerFrame);
+    void UnregisterFrameBudget(std::string_view key);
+    /// Warns and drops the work when the key is not registered.
+    void EnqueueFrameBudget(std::string_view key, Action action);
+    void EnqueueFrameBudget(std::string_view key, std::span<const Action> actions);
+    int GetFrameBudgetPendingCount(std::string_view key) const;
+
+    void StartUpdate(Action action);
+    void EndUpdate(const Action& action);
+
+    /// Waits seconds of game time. The wait begins at the next frame step, and cannot be stopped before that.
+    void StartDelayEnqueue(Action action, float delay);
+    void StopDelayEnqueue(const Action& action);
+    /// The first run comes after one interval. Refused while the action is already waiting.
+    Engine::Routine StartRepeating(Action action, float interval);
+    void StopRepeating(const Action& action) { StopDelayEnqueue(action); }
+
+    void OnFrame() override;
+
+private:
+    struct FrameBudgetQueue {
+        int MaxPerFrame = 1;
+        std::deque<Action> Actions;
+    };
+
+    Task<> EnqueueAfter(Action action, float delay);
+    Task<> EnqueueEvery(Action action, float interval);
+    void RunPosted();
+    void RunFrameBudgets();
+
+    Multicast<> _execution;
+    std::deque<Action> _executionQueue;
+    std::recursive_mutex _executionQueueLock;
+    std::vector<Action> _executionQueueOne;
+    std::mutex _executionQueueOneLock;
+    SlotMap<Action, Engine::Routine> _pendingRoutines;
+    SlotMap<std::string, std::shared_ptr<FrameBudgetQueue>> _frameBudgetQueues;
+};
+
+} // namespace Durnwick::Runtime::Util
+
+namespace Velmor::Tools::DThrottlingTool {
+
+/// A callback that, however often it is called in a frame, makes `action` run once at the next frame step.
+Engine::Action ThrottlingFrame(Engine::Action action);
+
+} // namespace Velmor::Tools::DThrottlingTool
+
+using Durnwick::Runtime::Util::MainThreadDispatcher;

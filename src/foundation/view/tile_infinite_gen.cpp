@@ -1,0 +1,29 @@
+#include "foundation/view/tile_infinite_gen.h"
+
+#include "engine/scene/template.h"
+
+namespace Velmor::Gen {
+
+void TileInfiniteGen::OnCreated()
+{
+    for (int i = 0; Tile && i < X() * Y(); ++i)
+        _gens.emplace_back(Tile->Instantiate(&Node(), Vec3(0)));
+}
+
+void TileInfiniteGen::UpdatePosition(Vec2 centerPosition, bool isUpdate)
+{
+    constexpr float tolerance = 0.00001f;
+    const Vec2 moved = centerPosition - _center;
+    if (!isUpdate && glm::dot(moved, moved) < tolerance * tolerance)
+        return;
+    _center = centerPosition;
+
+    const Vec2 first = glm::floor(centerPosition / TileSize) - Vec2(X() / 2, Y() / 2);
+    for (int i = 0; i < std::ssize(_gens); ++i) {
+        const Vec2 cell(i / Y(), i % Y());
+        if (_gens[i])
+            _gens[i]->SetPosition(Vec3((first + cell) * TileSize, 0));
+    }
+}
+
+} // namespace Velmor::Gen
