@@ -1,7 +1,16 @@
 #include "engine/classes.h"
 
+#include "engine/behavior/behavior_tree.h"
+#include "engine/paths/path_finder.h"
+#include "engine/physics/physics.h"
+
 namespace Engine {
 
-void RegisterEngineClasses() {}
+void RegisterEngineClasses()
+{
+    RegisterPhysicsClasses();
+    RegisterPathsClasses();
+    RegisterBehaviorClasses();
+}
 
 } // namespace Engine
