@@ -1,0 +1,190 @@
+#include "engine/platform/curl_transport.h"
+
+#include "engine/core/log.h"
+#include "engine/core/shared.h"
+
+#include <algorithm>
+#include <curl/curl.h>
+#include <list>
+#include <strings.h>
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t LongestReply = std::size_t{64} << 20;
+constexpr long MostRedirects = 8;
+
+/// A line break would let a value smuggle in headers of its own.
+bool IsValidHeader(const std::pair<std::string, std::string>& header)
+{
+    const auto& [name, value] = header;
+    const auto fitsName = [](char letter) { return letter > ' ' && letter < '\x7f' && letter != ':'; };
+    return !name.empty() && std::ranges::all_of(name, fitsName) &&
+           value.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+}
+
+/// One request on its way. Curl points into it, so it never moves.
+class Transfer {
+public:
+    Transfer(HttpRequest request, HttpTransport::Completion done)
+        : _request(std::move(request)), _done(std::move(done))
+    {
+        if (_request.Signing)
+            Sign(*_request.Signing);
+        if (std::ranges::all_of(_request.Headers, IsValidHeader))
+            Configure();
+        else
+            End("a request header is malformed");
+    }
+
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    CURL* Handle() const { return _handle.get(); }
+    bool HasEnded() const { return _hasEnded; }
+
+    void End(std::string error)
+    {
+        long status = 0;
+        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        _response.Status = static_cast<int>(status);
+        _response.Error = std::move(error);
+        _hasEnded = true;
+    }
+
+    /// Calls back into the game, which never happens from inside curl.
+    void Report()
+    {
+        const bool isUpload = !_request.Body.empty();
+        curl_off_t moved = 0;
+        curl_off_t total = 0;
+        curl_easy_getinfo(Handle(), isUpload ? CURLINFO_SIZE_UPLOAD_T : CURLINFO_SIZE_DOWNLOAD_T, &moved);
+        curl_easy_getinfo(Handle(), isUpload ? CURLINFO_CONTENT_LENGTH_UPLOAD_T : CURLINFO_CONTENT_LENGTH_DOWNLOAD_T,
+                          &total);
+        if (_request.OnProgress && total > 0 && std::exchange(_reported, moved) != moved)
+            Guard("reporting a transfer's progress", [&] { _request.OnProgress(moved, total); });
+        if (_hasEnded)
+            Guard("completing an HTTP request", [&] { _done(std::move(_response)); });
+    }
+
+private:
+    template <class Value>
+    void Set(CURLoption option, Value value)
+    {
+        curl_easy_setopt(Handle(), option, value);
+    }
+
+    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer)
+    {
+        std::string& body = static_cast<Transfer*>(transfer)->_response.Body;
+        if (body.size() + count > LongestReply)
+            return 0;
+        body.append(bytes, count);
+        return count;
+    }
+
+    void Sign(const HttpSigning& signing)
+    {
+        Set(CURLOPT_AWS_SIGV4, ("aws:amz:" + signing.Region + ":s3").c_str());
+        Set(CURLOPT_USERNAME, signing.AccessKeyId.c_str());
+        Set(CURLOPT_PASSWORD, signing.SecretKey.c_str());
+        _request.Headers.emplace_back("x-amz-content-sha256", "UNSIGNED-PAYLOAD");
+        if (!signing.SessionToken.empty())
+            _request.Headers.emplace_back("x-amz-security-token", signing.SessionToken);
+    }
+
+    void Configure()
+    {
+        Set(CURLOPT_URL, _request.Url.c_str());
+        Set(CURLOPT_PATH_AS_IS, 1L);
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, _request.Url.starts_with("https:") ? "https" : "http,https");
+        Set(CURLOPT_FOLLOWLOCATION, _request.Signing ? 0L : 1L);
+        Set(CURLOPT_MAXREDIRS, MostRedirects);
+        Set(CURLOPT_TIMEOUT, static_cast<long>(_request.TimeoutSeconds));
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_WRITEFUNCTION, &Receive);
+        Set(CURLOPT_WRITEDATA, this);
+
+        if (_request.Method != "GET") {
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.Body.size()));
+            Set(CURLOPT_POSTFIELDS, _request.Body.c_str());
+            if (_request.Method != "POST")
+                Set(CURLOPT_CUSTOMREQUEST, _request.Method.c_str());
+        }
+
+        for (auto header = _request.Headers.begin(); header != _request.Headers.end(); ++header) {
+            const auto& [name, value] = *header;
+            const auto replacesIt = [&](const auto& later) { return !strcasecmp(later.first.c_str(), name.c_str()); };
+            if (std::none_of(header + 1, _request.Headers.end(), replacesIt)) {
+                // A semicolon is how curl is asked for a header without a value.
+                const std::string line = value.empty() ? name + ";" : name + ": " + value;
+                _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
+            }
+        }
+        Set(CURLOPT_HTTPHEADER, _headers.get());
+    }
+
+    HttpRequest _request;
+    HttpTransport::Completion _done;
+    HttpResponse _response;
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
+    std::unique_ptr<CURL, void (*)(CURL*)> _handle{curl_easy_init(), curl_easy_cleanup};
+    curl_off_t _reported = 0;
+    bool _hasEnded = false;
+};
+
+class Transfers final : public System {
+public:
+    ~Transfers() override
+    {
+        for (const Transfer& transfer : _running)
+            curl_multi_remove_handle(_multi, transfer.Handle());
+        _running.clear();
+        curl_multi_cleanup(_multi);
+    }
+
+    void Start(HttpRequest request, HttpTransport::Completion done)
+    {
+        Transfer& transfer = _running.emplace_back(std::move(request), std::move(done));
+        if (transfer.HasEnded())
+            return;
+        if (const CURLMcode result = curl_multi_add_handle(_multi, transfer.Handle()))
+            transfer.End(curl_multi_strerror(result));
+    }
+
+    void OnPhase(Phase phase) override
+    {
+        if (phase != Phase::Posted || _running.empty())
+            return;
+
+        int remaining = 0;
+        curl_multi_perform(_multi, &remaining);
+        while (const CURLMsg* message = curl_multi_info_read(_multi, &remaining)) {
+            const CURLcode result = message->data.result;
+            Transfer& transfer = *std::ranges::find(_running, message->easy_handle, &Transfer::Handle);
+            transfer.End(result == CURLE_OK ? "" : curl_easy_strerror(result));
+            curl_multi_remove_handle(_multi, transfer.Handle());
+        }
+
+        // Transfers that the callbacks start wait for the next frame.
+        auto transfer = _running.begin();
+        for (std::size_t count = _running.size(); count > 0; --count) {
+            transfer->Report();
+            transfer = transfer->HasEnded() ? _running.erase(transfer) : std::next(transfer);
+        }
+    }
+
+private:
+    CURLM* _multi = (curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init());
+    std::list<Transfer> _running;
+};
+
+} // namespace
+
+void CurlTransport::Send(HttpRequest request, Completion done)
+{
+    Shared<Transfers>().Start(std::move(request), std::move(done));
+}
+
+} // namespace Engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/platform/http.h"
+
+namespace Engine {
+
+/// HTTP over the network, with certificates verified. Its transfers advance in every frame, and any number of these
+/// share the same connections.
+class CurlTransport final : public HttpTransport {
+public:
+    void Send(HttpRequest request, Completion done) override;
+};
+
+} // namespace Engine

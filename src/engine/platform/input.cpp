@@ -1,0 +1,31 @@
+#include "engine/platform/input.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+Input& Input::Current()
+{
+    if (std::exchange(_frame, Time::FrameCount()) == Time::FrameCount())
+        return *this;
+
+    using enum InputEvent::Kind;
+    _events.swap(_posted);
+    _posted.clear();
+    for (InputEvent& event : _events) {
+        if (event.Type == PointerMove || event.Type == PointerDown || event.Type == PointerUp)
+            _pointer = event.Position;
+        event.Position = _pointer;
+
+        if (event.Type == PointerDown || event.Type == PointerUp || event.Type == FocusLost)
+            _held = event.Type == PointerDown;
+    }
+    return *this;
+}
+
+bool Input::Happened(InputEvent::Kind kind)
+{
+    return std::ranges::count(Events(), kind, &InputEvent::Type) > 0;
+}
+
+} // namespace Engine
