@@ -7,6 +7,6 @@ find_package(glm REQUIRED)
 find_package(box2d REQUIRED)
 pkg_check_modules(Pcre2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer SDL2_ttf fontconfig libunibreak libcurl imgui)
+    sdl2 SDL2_image SDL2_mixer freetype2 fontconfig libzstd libunibreak libcurl imgui)
 # Their feature macros are implied already, and would clash with the precompiled header's.
 set_target_properties(PkgConfig::Platform PROPERTIES INTERFACE_COMPILE_OPTIONS "")

@@ -3,6 +3,9 @@
 #include "engine/behavior/behavior_tree.h"
 #include "engine/paths/path_finder.h"
 #include "engine/physics/physics.h"
+#include "engine/audio/classes.h"
+#include "engine/render/classes.h"
+#include "engine/text/classes.h"
 
 namespace Engine {
 
@@ -11,6 +14,9 @@ void RegisterEngineClasses()
     RegisterPhysicsClasses();
     RegisterPathsClasses();
     RegisterBehaviorClasses();
+    RegisterAudioClasses();
+    RegisterRenderClasses();
+    RegisterTextClasses();
 }
 
 } // namespace Engine

@@ -1,19 +1,15 @@
 #include "engine/platform/console_overlay.h"
 
 #include "engine/platform/debug_console.h"
-#include "engine/platform/font_finder.h"
 #include "engine/render/draw_data.h"
 
 #include <SDL.h>
 #include <imgui.h>
-#include <imgui_impl_sdl.h>
-#include <imgui_impl_sdlrenderer.h>
 
 namespace Engine {
 namespace {
 
 constexpr std::size_t MostLines = 500;
-constexpr float FontSize = 20;
 
 void Edit(const char* label, const DebugConsole::Action& action)
 {
@@ -58,8 +54,9 @@ void DrawOptions()
         if (index == 0 || option.Group != options[index - 1].Group)
             isUnfolded = ImGui::CollapsingHeader(option.Group.c_str(), ImGuiTreeNodeFlags_DefaultOpen);
         if (isUnfolded) {
-            Guard(option.Label,
-                  [&] { std::visit([&](const auto& control) { Edit(option.Label.c_str(), control); }, option.Control); });
+            Guard(option.Label, [&] {
+                std::visit([&](const auto& control) { Edit(option.Label.c_str(), control); }, option.Control);
+            });
         }
         ImGui::PopID();
     }
@@ -75,49 +72,19 @@ ImVec4 ColorOf(Log::Level level)
 } // namespace
 
 ConsoleOverlay::ConsoleOverlay(SDL_Window& window, SDL_Renderer& renderer)
-    : _renderer(renderer), _listener([this](Log::Level level, std::string_view text) {
+    : _backend(window, renderer), _listener([this](Log::Level level, std::string_view text) {
           _lines.push_back({level, std::string(text)});
           if (_lines.size() > MostLines)
               _lines.pop_front();
       })
 {
-    ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    if (const std::optional<FontFile> font = FindChineseFont("Noto Sans CJK SC", false)) {
-        ImFontConfig config;
-        config.FontNo = font->Index;
-        config.OversampleH = 1;
-        io.Fonts->AddFontFromFileTTF(font->Path.c_str(), FontSize, &config, io.Fonts->GetGlyphRangesChineseFull());
-    }
-    ImGui_ImplSDL2_InitForSDLRenderer(&window);
-    ImGui_ImplSDLRenderer_Init(&renderer);
-}
-
-ConsoleOverlay::~ConsoleOverlay()
-{
-    ImGui_ImplSDLRenderer_Shutdown();
-    ImGui_ImplSDL2_Shutdown();
-    ImGui::DestroyContext();
 }
 
 bool ConsoleOverlay::Takes(const SDL_Event& event)
 {
-    ImGui_ImplSDL2_ProcessEvent(&event);
-    const ImGuiIO& io = ImGui::GetIO();
-    switch (event.type) {
-    case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_F1 && !event.key.repeat)
-            _isOpen = !_isOpen;
-        return io.WantCaptureKeyboard;
-    case SDL_TEXTINPUT:
-        return io.WantCaptureKeyboard;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEWHEEL:
-        return io.WantCaptureMouse;
-    default:
-        return false;
-    }
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1 && !event.key.repeat)
+        _isOpen = !_isOpen;
+    return _backend.Feed(event);
 }
 
 bool ConsoleOverlay::WantsText() const
@@ -127,9 +94,7 @@ bool ConsoleOverlay::WantsText() const
 
 void ConsoleOverlay::Draw(const DrawData& frame)
 {
-    ImGui_ImplSDLRenderer_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
-    ImGui::NewFrame();
+    _backend.BeginFrame();
     if (_isOpen) {
         ImGui::SetNextWindowPos({16, 16}, ImGuiCond_Once);
         ImGui::SetNextWindowSize({520, 440}, ImGuiCond_Once);
@@ -149,12 +114,7 @@ void ConsoleOverlay::Draw(const DrawData& frame)
         }
         ImGui::End();
     }
-    ImGui::Render();
-
-    const ImVec2 density = ImGui::GetIO().DisplayFramebufferScale;
-    SDL_RenderSetScale(&_renderer, density.x, density.y);
-    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
-    SDL_RenderSetScale(&_renderer, 1, 1);
+    _backend.EndFrame();
 }
 
 void ConsoleOverlay::DrawLog()

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "engine/core/log.h"
+#include "engine/platform/imgui_backend.h"
 
 #include <deque>
 #include <string>
-
-union SDL_Event;
-struct SDL_Renderer;
-struct SDL_Window;
 
 namespace Engine {
 
@@ -17,7 +14,6 @@ struct DrawData;
 class ConsoleOverlay {
 public:
     ConsoleOverlay(SDL_Window& window, SDL_Renderer& renderer);
-    ~ConsoleOverlay();
 
     /// True when the event is meant for the console and not for the game.
     bool Takes(const SDL_Event& event);
@@ -34,7 +30,7 @@ private:
 
     void DrawLog();
 
-    SDL_Renderer& _renderer;
+    ImGuiBackend _backend;
     std::deque<Line> _lines;
     Log::Listener _listener;
     bool _isOpen = true;
