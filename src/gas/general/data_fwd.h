@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Engine {
+class DataNode;
+struct ReadContext;
+} // namespace Engine

@@ -1,0 +1,28 @@
+#include "gas/runtime/classes.h"
+
+#include "gas/general/type_util.h"
+#include "gas/runtime/ability_system_component.h"
+#include "gas/runtime/ability_system_component_preset.h"
+#include "gas/runtime/cues/gameplay_cue.h"
+#include "gas/runtime/effects/gameplay_effect_data.h"
+#include "gas/runtime/effects/magnitude_calculations.h"
+#include "gas/runtime/timeline/target_catcher.h"
+#include "gas/runtime/timeline/timeline_ability_asset.h"
+
+namespace GAS::Runtime {
+
+void RegisterGasRuntimeClasses()
+{
+    using Engine::ClassRegistry;
+    using General::TypeUtil;
+
+    ClassRegistry::Register<AbilitySystemComponent, AbilitySystemComponentPreset, GameplayEffectAsset,
+                            TimelineAbilityAsset, ExecutionCalculation>();
+    ClassRegistry::Register<ScalableFloatModCalculation, StackModCalculation, AttributeBasedModCalculation,
+                            AttrBasedWithStackModCalculation, SetByCallerFromNameModCalculation,
+                            SetByCallerFromTagModCalculation>();
+    TypeUtil::RegisterByFullName<DefaultInstantAbilityTask, DefaultOngoingAbilityTask, ApplyCostAndCoolDown>();
+    TypeUtil::RegisterByFullName<CatchSelf, CatchTarget>();
+}
+
+} // namespace GAS::Runtime
