@@ -1,0 +1,62 @@
+#pragma once
+
+#include "foundation/singleton_scene.h"
+#include "game/mode/game_mode_base.h"
+#include "game/mode/game_mode_default_info.h"
+
+namespace Manager {
+
+/// Starts and ends game modes behind the loading screen, and hands out the one that is running.
+///
+/// A start or an end goes on whatever becomes of the task that asked for it. A task that has more to do after the end
+/// must not be owned by the mode, or by anything of it.
+class GameModeManager final : public Velmor::Tools::SingletonScene<GameModeManager> {
+public:
+    using GameModeDefaultInfo = Manager::GameModeDefaultInfo;
+
+    /// Maps are placed under `root` and seen through `camera`.
+    void Initialized(Engine::Camera& camera, Engine::SceneObject& root);
+
+    /// The running mode, or null when there is none or it is no `M`.
+    template <class M>
+    M* Get() const
+    {
+        return _current.As<M>();
+    }
+
+    /// Ends the running mode and starts the one of the map template "Maps/<map>". During another start it answers the
+    /// current mode at once. A start that fails takes the player back to the menu, and the task fails too.
+    template <class M>
+    Task<Handle<M>> ModeStart(std::string map, std::any data)
+    {
+        const auto isOfKind = [](const Game::GameModeBase& mode) { return dynamic_cast<const M*>(&mode) != nullptr; };
+        co_await Start(std::move(map), std::move(data), isOfKind);
+        co_return Get<M>();
+    }
+
+    /// Ends the running mode, if any. It lets a start finish first, and joins an end that is under way.
+    Task<> ModeEnd();
+
+    bool IsLoading() const { return _isLoading; }
+    /// Completes when no start is in progress, also after one that has failed.
+    Task<> WaitForLoadingComplete();
+
+private:
+    using KindTest = bool (*)(const Game::GameModeBase&);
+
+    Task<> Start(std::string map, std::any data, KindTest isOfKind);
+    Task<> RunStart(std::string map, std::any data, KindTest isOfKind, Engine::TaskSource<> outcome);
+    Task<> LoadMode(std::string map, std::any data, KindTest isOfKind);
+    Task<> EndCurrent();
+    Task<> RunEnd(Engine::TaskSource<> outcome);
+    Task<> UnloadMode();
+
+    Handle<Engine::Camera> _camera;
+    Handle<Engine::SceneObject> _root;
+    Handle<Game::GameModeBase> _current;
+    bool _isLoading = false;
+    Engine::TaskSource<> _loadCompletionSource;
+    std::optional<Engine::TaskSource<>> _runningEnd;
+};
+
+} // namespace Manager

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+/// The saved runs that ship with the game, from content/texts. Both throw `DataError` when their text is missing.
+namespace Game::Save::SampleRuns {
+
+/// The town that lives behind the main menu.
+std::string Backdrop();
+/// What the developer options write into slot 0: a record in the older, shorter form.
+std::string Developer();
+
+} // namespace Game::Save::SampleRuns
