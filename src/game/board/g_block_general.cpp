@@ -87,7 +87,7 @@ Vec2i GBlockGeneral::GetRandomFilterCoordinate(const Test& filter, Corner start,
 
 void GBlockGeneral::ProcessPositions(Vec2i tile, std::span<const Vec2i> offsets, const Visit& callback) const
 {
-    for (const Vec2i offset : offsets) {
+    for (const Vec2i& offset : offsets) {
         if (Contains(tile + offset))
             callback(tile + offset);
     }
