@@ -11,7 +11,7 @@
 
 namespace cfg {
 
-/// Throws `std::out_of_range`.
+/// Throws `Engine::KeyNotFoundError`.
 [[noreturn]] void ThrowMissingKey(std::string_view key);
 [[noreturn]] void ThrowMissingKey(double key);
 /// Throws `TableFormatError`.
@@ -51,7 +51,7 @@ public:
         return found == DataMap.end() ? nullptr : found->second;
     }
 
-    /// Throws `std::out_of_range` when there is no such row.
+    /// Throws `Engine::KeyNotFoundError` when there is no such row.
     const Row& Get(KeyView key) const
     {
         const Row* row = GetOrDefault(key);

@@ -78,6 +78,8 @@ public:
     DataNode& Append(DataNode value);
 
     void SetOrigin(std::shared_ptr<const std::string> file, int line);
+    /// For a node that was derived from an authored one.
+    void SetOrigin(const DataNode& source) { SetOrigin(source._file, source._line); }
     /// "file:line", or nothing for a node that came from no file.
     std::string Origin() const;
     /// Throws a `DataError` that names the place and the member.
