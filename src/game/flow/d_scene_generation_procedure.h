@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+#include "foundation/timing/tween_manager.h"
+#include "game/flow/i_game_mode_procedure.h"
+
+namespace Game::General::Procedures::Default {
+
+/// Lays out the map of a new run or rebuilds a saved one, and then looks after the town: growth, the automatic workers,
+/// the stage that follows the walls, and the clouds over the land beyond.
+class DSceneGenerationProcedure final : public IGameModeProcedure {
+public:
+    /// Runs from one step of growth to the next; null when stopped.
+    Manager::TweenInfoRef RenKoUpdateTimeTween;
+    std::vector<Handle<SceneObject>> StageSkys;
+    /// Steps of growth that fell due outside peace, and are still to be paid out.
+    int AddFightRenKo = 0;
+    /// While a saved run is restored, walls open their stage without the animation.
+    bool IsBanChengQiangAnim = false;
+
+    void OnStartProcedure() override;
+    void OnUpdateProcedure() override {}
+    void OnEndProcedure() override;
+
+    /// One of these two follows the start.
+    void OnStartGame();
+    void OnContinueGame();
+
+    /// Seconds between two steps of growth.
+    float RenKoUpdateTimeMax() const;
+
+    /// These answer a free tile, or `NoTile`: on a border row of a stage, anywhere in a stage, or beside a tile.
+    Vec2i RandomResourcesNotBuildCoordinate(int stage) const;
+    Vec2i RandomSpecifyVacantLot(int stage, const std::function<bool(Vec2i)>& rowFilter) const;
+    Vec2i RandomPutNotBuildCross(Vec2i tile, const std::function<bool(Vec2i)>& filter = {}) const;
+};
+
+} // namespace Game::General::Procedures::Default
+
+using Game::General::Procedures::Default::DSceneGenerationProcedure;

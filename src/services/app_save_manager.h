@@ -1,0 +1,88 @@
+#pragma once
+
+#include "foundation/singleton_scene.h"
+#include "game/mode/fwd.h"
+#include "services/app_save_data.h"
+
+/// Owns the profile. Nothing but `Save` and `SetData` writes its file. The lists and maps that it hands out are the
+/// live ones: `SetData` replaces them, so keep none across a wait or a message.
+class AppSaveManager final : public Velmor::Tools::SingletonScene<AppSaveManager> {
+public:
+    using Keys = AppSaveData::Keys;
+    using Amounts = AppSaveData::Amounts;
+    using Resources = std::vector<cfg::Common::KeyValueInt>;
+    using BuildRows = std::vector<const cfg::data::Build*>;
+
+    struct DailyGift {
+        std::string Date;
+        int ClaimsLeft = 0;
+    };
+
+    AppSaveData Data;
+
+    /// Reads the profile, or begins a new one, and applies its sound settings.
+    void Initialized();
+    void SetData(AppSaveData data);
+    void Save();
+
+    /// The setters only store the value.
+    float GetBgmVolume() const { return Data.BgmVolume.value_or(0.5f); }
+    void SetBgmVolume(float volume) { Data.BgmVolume = volume; }
+    float GetSfxVolume() const { return Data.SfxVolume.value_or(0.5f); }
+    void SetSfxVolume(float volume) { Data.SfxVolume = volume; }
+    /// Performance mode: no work animations and no ordinary sound effects.
+    bool GetXnToggle() const { return Data.XnToggle.value_or(false); }
+    void SetXnToggle(bool isOn);
+
+    Keys& GetTechOutsiders() { return Made(Data.TechOutsiders); }
+    void AddTechOutsider(std::string tech);
+    /// The research that is in force.
+    Keys GetResultTechOutsiders() { return GetTechOutsiders(); }
+    Keys& GetTechDisabled() { return Made(Data.TechDisableds); }
+
+    Amounts& GetResource() { return Made(Data.Resource); }
+    int GetResourceValue(std::string_view key) { return GetResource().GetOr(key); }
+    void AddResource(std::string_view key, int value);
+    void AddResource(const Resources& resources);
+    bool IsEnoughCost(const Resources& costs);
+    /// Takes all of them, or nothing.
+    bool MinsResources(const Resources& costs);
+
+    Amounts& GetBestRongYuLevel() { return Made(Data.BestRongYuLevel); }
+    /// Records a wave reached; answers by how much it beats the best so far.
+    int WriteRongYuLevel(std::string_view level, int wave);
+
+    /// The worker priorities of runs that have none of their own.
+    Amounts& GetBuildAllocInts() { return Made(Data.BuildAllocInts); }
+    void SetBuildAllocInts(const BuildRows& builds);
+    BuildRows GetBuildAllocBuilds();
+    Keys GetBaseBuildAllocBuilds();
+
+    bool GetIsTutorialSuccess() const { return Data.IsTutorialSuccess; }
+    void SetIsTutorialSuccess(bool isSuccess) { Data.IsTutorialSuccess = isSuccess; }
+    Keys& GetUniqueIds() { return Made(Data.UniqueIds); }
+    void AddUniqueId(std::string id);
+    Keys& GetAchievements() { return Made(Data.Achievements); }
+    Keys& GetAchievementReceives() { return Made(Data.AchievementReceives); }
+
+    Keys& GetStrengthenSkins() { return Made(Data.StrengthenSkins); }
+    bool IsStrengthenSkinActivated(std::string_view key);
+    void AddStrengthenSkin(std::string key);
+
+    /// True once for each newer version of the game, which it then notes in the profile.
+    bool IsShowUpdateVersion();
+
+    /// The daily gift (MeiRi LiBao), renewed when the local date has changed.
+    DailyGift GetMeiRiLiBaoValue();
+    /// Uses up one claim, if one is left.
+    bool UseMeiRiLiBaoValue();
+
+private:
+    template <class T>
+    static T& Made(std::optional<T>& member)
+    {
+        return member ? *member : member.emplace();
+    }
+
+    void ApplyVolumes() const;
+};

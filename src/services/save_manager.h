@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/task.h"
+#include "foundation/singleton_scene.h"
+
+#include <string>
+
+/// Keeps the four save slots and the profile file, and packs them for the cloud. A slot's text lies in a file of its
+/// own, and the list of titles in the preferences. A write that fails throws `IoError`.
+class SaveManager final : public Velmor::Tools::SingletonScene<SaveManager> {
+public:
+    static constexpr int SlotCount = 4;
+    static constexpr const char* KeySave = "SaveManager_Save";
+    static constexpr const char* KeyAppSave = "SaveManager_AppSave";
+
+    struct SaveInfo {
+        std::string Title;
+
+        DESCRIBE_FIELDS(Title)
+    };
+    using SaveInfos = std::vector<std::optional<SaveInfo>>;
+
+    /// One entry for each slot; none for an empty one.
+    SaveInfos Saves = SaveInfos(SlotCount);
+
+    void Initialized();
+    /// The stored list, always of `SlotCount` entries.
+    static SaveInfos GetOrInitSaveInfos();
+
+    void SaveDataFile(int index, std::string_view data, std::string title);
+    /// Empty for an empty slot, and for one whose file is missing.
+    std::string ReadDataFile(int index) const;
+    void RemoveDataFile(int index);
+    /// Empties the slots that hold this run, and those whose record has no id. One that cannot be read is left alone.
+    void RemoveDataFileByKey(std::string_view id);
+
+    void AppSaveDataFile(std::string_view data);
+    /// Empty when there is no profile file.
+    std::string ReadAppSaveFile() const;
+    void ClearAppSaveFile();
+    /// Moves a damaged profile file out of the way, so that the next save does not overwrite it.
+    void SetAppSaveFileAside();
+
+    /// Puts the profile and all slots into the cloud as one package, or restores them from it.
+    bool UploadCloudStorage(const std::string& filePath);
+    bool ReaderCloudStorage(const std::string& filePath);
+    /// Uploads at most once an hour. A failure is only logged.
+    Task<> TryAutoSaveCloudStorage();
+
+private:
+    void WriteSaveInfos() const;
+
+    double _lastAutoSaveRealtime = 0;
+};
