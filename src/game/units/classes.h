@@ -1,0 +1,4 @@
+#pragma once
+
+/// Also defines the fighters' layers.
+void RegisterUnitsClasses();
