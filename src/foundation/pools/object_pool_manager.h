@@ -31,6 +31,8 @@ public:
     void OnMessage(std::string_view name) override;
 
 protected:
+    bool IsInUse() const { return _isRun; }
+
     virtual void OnCStart() {}
     virtual void OnCDestroy() {}
 

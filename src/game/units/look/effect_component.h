@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "game/mode/template_paths.h"
 #include "game/units/character.h"
 
 class CSpineComponent;
-enum class EffectEnum;
 
 /// What is shown on and about a character: attached effects, fades, and the texts that blows throw up.
 class CEffectComponent final : public CharacterComponentBase {
@@ -25,7 +25,7 @@ public:
     DESCRIBE_FIELDS(Spine, EffectRoot)
 
     /// A pooled effect under `EffectRoot`, or null.
-    SceneObject* AddEffect(EffectEnum effect);
+    SceneObject* AddEffect(EffectTypes::Types effect);
     Tween ToColor(Color color, float duration);
     /// Queues a text, to appear at most the offsets away from a point `addY` above the usual one. One queue serves all
     /// characters, and each frame shows only a share of it.

@@ -13,9 +13,6 @@ public:
     using AbilityReleaseAction = Game::Character::AbilityRelease::AbilityReleaseAction;
     using AbilityReleaseBase = Game::Character::AbilityRelease::Release::AbilityReleaseBase;
 
-    /// Under this key a granted spec's user data holds its row, as a `const cfg::data::TAbilityInfo*`.
-    static constexpr std::string_view AbilityInfoKey = "AbilityInfo";
-
     /// By ability name. A new weapon's attack takes the place of the old one's, ahead of the skills.
     SlotMap<std::string, std::shared_ptr<AbilityReleaseBase>> Releases;
 
