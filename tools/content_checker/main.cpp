@@ -3,6 +3,7 @@
 
 #include "app/classes.h"
 #include "engine/assets/asset_store.h"
+#include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/template.h"
 
@@ -18,6 +19,11 @@ int main(int argc, char** argv)
     RegisterGameClasses();
 
     SlotSet<std::string> faults;
+    // Some faults are only logged, so that a running game can do without the faulty piece.
+    const Log::Listener logged([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error)
+            faults.Add(line);
+    });
     for (const std::string& address : Engine::Assets().Addresses()) {
         try {
             const auto asset = Engine::Assets().Require(address);

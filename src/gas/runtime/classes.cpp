@@ -1,12 +1,14 @@
 #include "gas/runtime/classes.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/template.h"
 #include "gas/general/type_util.h"
 #include "gas/runtime/ability_system_component.h"
 #include "gas/runtime/ability_system_component_preset.h"
-#include "gas/runtime/cues/gameplay_cue.h"
+#include "gas/runtime/cues/ready_made_cues.h"
 #include "gas/runtime/effects/gameplay_effect_data.h"
 #include "gas/runtime/effects/magnitude_calculations.h"
-#include "gas/runtime/timeline/target_catcher.h"
+#include "gas/runtime/timeline/area_catchers.h"
 #include "gas/runtime/timeline/timeline_ability_asset.h"
 
 namespace GAS::Runtime {
@@ -22,7 +24,7 @@ void RegisterGasRuntimeClasses()
                             AttrBasedWithStackModCalculation, SetByCallerFromNameModCalculation,
                             SetByCallerFromTagModCalculation>();
     TypeUtil::RegisterByFullName<DefaultInstantAbilityTask, DefaultOngoingAbilityTask, ApplyCostAndCoolDown>();
-    TypeUtil::RegisterByFullName<CatchSelf, CatchTarget>();
+    TypeUtil::RegisterByFullName<CatchSelf, CatchTarget, CatchAreaBox2D, CatchAreaCircle2D>();
 }
 
 } // namespace GAS::Runtime
