@@ -6,6 +6,7 @@
 #include "engine/audio/classes.h"
 #include "engine/render/classes.h"
 #include "engine/text/classes.h"
+#include "engine/widgets/classes.h"
 
 namespace Engine {
 
@@ -17,6 +18,7 @@ void RegisterEngineClasses()
     RegisterAudioClasses();
     RegisterRenderClasses();
     RegisterTextClasses();
+    RegisterWidgetsClasses();
 }
 
 } // namespace Engine
