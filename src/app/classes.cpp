@@ -3,10 +3,14 @@
 #include "foundation/classes.h"
 #include "gas/game/classes.h"
 #include "gas/runtime/classes.h"
+#include "ui/dialogs/classes.h"
+#include "ui/framework/classes.h"
 
 void RegisterGameClasses()
 {
     RegisterFoundationClasses();
     GAS::Runtime::RegisterGasRuntimeClasses();
+    RegisterUIFrameworkClasses();
+    RegisterDialogsClasses();
     RegisterGasGameClasses();
 }

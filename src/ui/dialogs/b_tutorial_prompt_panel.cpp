@@ -53,7 +53,8 @@ void BTutorialPromptPanel::AddBTutorial(const PromptRef& prompt)
     // Both stay hidden until the frame's pass has found them their place.
     BTutorialUI ui;
     if (prompt->Effect)
-        ui.EffectObject = Manager::ObjectPoolManager::Instance().GetObject(EffectTypes::TypeMap(*prompt->Effect), &Node());
+        ui.EffectObject =
+            Manager::ObjectPoolManager::Instance().GetObject(EffectTypes::TypeMap().at(*prompt->Effect), &Node());
     if (ui.EffectObject)
         ui.EffectObject->SetActive(false);
     if (prompt->OnClickVirtualButtonAction) {
