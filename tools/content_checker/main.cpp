@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/template.h"
+#include "table_assets.h"
 
 #include <fmt/core.h>
 
@@ -33,6 +34,10 @@ int main(int argc, char** argv)
             if (faults.Add(error.what()))
                 fmt::print(stderr, "{} (in {})\n", error.what(), address);
         }
+    }
+    for (const std::string& fault : FindMissingTableAssets()) {
+        faults.Add(fault);
+        fmt::print(stderr, "{}\n", fault);
     }
     return faults.empty() ? 0 : 1;
 }
