@@ -65,6 +65,8 @@ void LineLayout::Fit(const ItemList& items, std::vector<Vec2>& sizes, Axis axis,
         const RectTransform& item = *items[i];
         if (axis != _axis && (item.IsStretched(axis) || (Stretch && !item.HasSize(axis)))) {
             sizes[i][axis] = room;
+        } else if (axis != _axis && axis == Horizontal && !item.HasSize(axis)) {
+            sizes[i].x = std::min(sizes[i].x, room);
         } else if (axis == _axis && item.Grow() > 0) {
             sizes[i][axis] = 0;
             shares += item.Grow();
