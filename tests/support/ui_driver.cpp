@@ -1,5 +1,6 @@
 #include "support/ui_driver.h"
 
+#include "engine/assets/asset_store.h"
 #include "engine/core/errors.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
@@ -7,7 +8,6 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/scene_painter.h"
 #include "engine/scene/template.h"
-#include "engine/assets/asset_store.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
@@ -22,7 +22,10 @@ namespace {
 
 constexpr int StepsPerMove = 6;
 
-[[noreturn]] void Fail(const std::string& reason) { throw InvalidOperationError(reason); }
+[[noreturn]] void Fail(const std::string& reason)
+{
+    throw InvalidOperationError(reason);
+}
 
 Canvas& TheCanvas()
 {
@@ -99,7 +102,10 @@ SceneObject& UiDriver::Control(std::string_view path)
     return *control;
 }
 
-bool UiDriver::IsShown(std::string_view path) { return Search(TheCanvas().Node(), path, true) != nullptr; }
+bool UiDriver::IsShown(std::string_view path)
+{
+    return Search(TheCanvas().Node(), path, true) != nullptr;
+}
 
 std::string UiDriver::Text(std::string_view path)
 {
@@ -128,7 +134,10 @@ bool UiDriver::IsReachable(SceneObject& control)
     return hit->IsWithin(control) || (handler && hit->GetComponentInParent<PressHandler>() == handler);
 }
 
-Vec2 UiDriver::World(Vec2 point) { return Camera::Main()->WorldToScreenPoint(point); }
+Vec2 UiDriver::World(Vec2 point)
+{
+    return Camera::Main()->WorldToScreenPoint(point);
+}
 
 void UiDriver::Tap(Target target)
 {
@@ -143,7 +152,8 @@ void UiDriver::Press(Target target)
         target = *control;
         if (!IsReachable(*control)) {
             const SceneObject* hit = TheCanvas().ObjectAt(target.Point);
-            Fail(fmt::format("'{}' is hidden or covered: a press there hits '{}'", control->Path(), hit ? hit->Path() : ""));
+            Fail(fmt::format("'{}' is hidden or covered: a press there hits '{}'", control->Path(),
+                             hit ? hit->Path() : ""));
         }
     }
     SendPointer(InputEvent::Kind::PointerDown, target.Point);
@@ -192,7 +202,10 @@ void UiDriver::MoveTo(Target target)
         SendPointer(InputEvent::Kind::PointerMove, Lerp(start, target.Point, static_cast<float>(step) / StepsPerMove));
 }
 
-void UiDriver::Release() { SendPointer(InputEvent::Kind::PointerUp, _pointer); }
+void UiDriver::Release()
+{
+    SendPointer(InputEvent::Kind::PointerUp, _pointer);
+}
 
 void UiDriver::Wheel(Target target, float notches)
 {
@@ -210,7 +223,10 @@ void UiDriver::Type(Target field, std::string text)
     Send({.Type = InputEvent::Kind::Text, .Text = std::move(text)});
 }
 
-void UiDriver::PressKey(Key key) { Send({.Type = InputEvent::Kind::KeyDown, .Code = key}); }
+void UiDriver::PressKey(Key key)
+{
+    Send({.Type = InputEvent::Kind::KeyDown, .Code = key});
+}
 
 void UiDriver::Send(InputEvent event)
 {
@@ -238,7 +254,7 @@ void UiDriver::TakePictures(std::string_view name)
 {
     const char* folder = std::getenv("TARNHOLM_PICTURES");
     const Screen before = Shared<Screen>();
-    for (const Vec2i size : {Vec2i(1280, 640), Vec2i(1920, 1080), Vec2i(2400, 1080)}) {
+    for (const Vec2i& size : {Vec2i(1280, 640), Vec2i(1920, 1080), Vec2i(2400, 1080)}) {
         SetScreenSize(size.x, size.y);
         _fixture.Step();
         if (folder) {

@@ -54,7 +54,8 @@ children:
           - Rect: {Grow: 1}
             Image: {Sprite: UI/inset}
             children:
-              - extends: Common/ScrollGrid
+              - name: Cards
+                extends: Common/ScrollGrid
                 with: {Cell: [100, 110]}
                 Rect: {Margin: 8}
       - Rect: {Grow: 1}
@@ -72,8 +73,9 @@ children:
               - {CanvasGroup: {Alpha: 0.4}, Image: {Sprite: UI/medallion}}
 )");
     for (int i = 0; i < 10; ++i) {
-        InstantiateYaml("{Image: {Sprite: UI/slot}, children: [{Rect: {At: Fill, Margin: 8}, Image: {Sprite: Block/MinZhai}}]}",
-                        &Ui.Control("Content"));
+        InstantiateYaml(
+            "{Image: {Sprite: UI/slot}, children: [{Rect: {At: Fill, Margin: 8}, Image: {Sprite: Block/MinZhai}}]}",
+            &Ui.Control("Cards/Content"));
     }
     Get<Dropdown>("Offers").SetOptions({" 10 <sprite name=Wood> / 周", " 5 <sprite name=Stone> / 周", "已停用"});
     Ui.Type("Name", "城主<b>一号");
