@@ -51,6 +51,16 @@ Vec2i SuitableSize()
     return glm::max(Vec2i(2 * height, height), SmallestSize);
 }
 
+void SetIcon(SDL_Window& window, const Sprite& sprite)
+{
+    Bitmap pixels = sprite.Decode();
+    const Owned<SDL_Surface> icon(SDL_CreateRGBSurfaceWithFormatFrom(pixels.At(0, 0), pixels.Width, pixels.Height, 32,
+                                                                     pixels.Width * Bitmap::Channels,
+                                                                     SDL_PIXELFORMAT_RGBA32),
+                                  SDL_FreeSurface);
+    SDL_SetWindowIcon(&window, icon.get());
+}
+
 Owned<SDL_Window> Open(const Window::Options& options)
 {
     const Vec2i size = options.Size ? *options.Size : SuitableSize();
@@ -63,6 +73,8 @@ Owned<SDL_Window> Open(const Window::Options& options)
                                              "package libgl1-mesa-dri",
                                              SDL_GetError()));
     SDL_SetWindowMinimumSize(window.get(), SmallestSize.x, SmallestSize.y);
+    if (const SpriteRef icon = FindSprite(options.Icon))
+        SetIcon(*window, *icon);
     return window;
 }
 

@@ -16,6 +16,8 @@ class Window {
 public:
     struct Options {
         std::string Title;
+        /// A sprite, as "Atlas/name".
+        std::string Icon;
         /// Without one, as large as suits the desktop, twice as wide as high.
         std::optional<Vec2i> Size;
         /// Needs no display; good for pictures only.
