@@ -19,11 +19,14 @@ class RenderTest : public EngineFixture {
 public:
     RenderTest() { List.Begin({1280, 640}); }
 
+    /// Leaves out walls and the like, which are large enough to have a texture each.
     static std::vector<SpriteRef> SpritesOf(std::string_view atlas)
     {
         std::vector<SpriteRef> sprites;
-        for (const auto& [name, sprite] : Assets().Load<SpriteAtlas>(SpriteAtlas::AddressOf(atlas))->Sprites())
-            sprites.push_back(sprite);
+        for (const auto& [name, sprite] : Assets().Load<SpriteAtlas>(SpriteAtlas::AddressOf(atlas))->Sprites()) {
+            if (sprite->WorldSize().y < 2)
+                sprites.push_back(sprite);
+        }
         return sprites;
     }
 
@@ -64,7 +67,7 @@ TEST_F(RenderTest, InterleavedAtlasesAndTextShareADrawCall)
         SceneObject& object = SceneObject::Create("Thing");
         object.SetPosition(Vec2(index % 17, static_cast<float>(index % 401) / 50) - Vec2(8, 4));
         const std::vector<SpriteRef>& atlas = atlases[index % 3];
-        object.AddComponent<SpriteRenderer>().Sprite = atlas[index / 3 % std::min<std::size_t>(atlas.size(), 60)];
+        object.AddComponent<SpriteRenderer>().Sprite = atlas[index / 3 % atlas.size()];
         if (index % 10 == 0)
             object.AddComponent<WorldText>().Text = "<sprite name=Wood>-" + std::to_string(index);
     }
