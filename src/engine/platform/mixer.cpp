@@ -16,8 +16,9 @@ constexpr int Speakers = 2;
 constexpr int BufferFrames = 1024;
 constexpr int MostOfOneEffect = 3;
 
-/// Longer clips, which is to say music, are decoded on another thread so that no frame waits for them.
+/// Longer clips are decoded on another thread so that no frame waits for them.
 constexpr float LongestQuickClip = 6;
+constexpr float ShortestMusic = 30;
 
 std::vector<std::int16_t> Decode(const AudioClip* clip)
 {
@@ -128,7 +129,7 @@ void Mixer::OnPhase(Phase phase)
 int Mixer::PickChannel(const AudioClip& clip, bool loop) const
 {
     const auto sameClip = [&](const Channel& channel) { return channel.Clip.get() == &clip; };
-    const bool isMusic = loop && clip.Length() > LongestQuickClip;
+    const bool isMusic = loop && clip.Length() > ShortestMusic;
     if (!isMusic && std::ranges::count_if(_channels, sameClip) >= MostOfOneEffect)
         return -1;
 

@@ -30,8 +30,9 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        const char* desktops = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
         // Left to itself, SDL would fall back on a driver that shows nothing. The environment may still choose one.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : "x11,wayland",
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : desktops,
                                 isOffscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
         const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -195,8 +196,9 @@ void Window::SavePicture(const std::filesystem::path& file)
     if (isSaved) {
         PaintScene(_state->List);
         _state->Painter.Paint(_state->List.Data());
-        isSaved = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0 &&
-                  IMG_SavePNG(picture.get(), file.c_str()) == 0;
+        isSaved =
+            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0 &&
+            IMG_SavePNG(picture.get(), file.c_str()) == 0;
         SDL_SetRenderTarget(renderer, nullptr);
     }
     if (!isSaved)
