@@ -17,6 +17,8 @@ public:
     /// What each surveying building has collected, by class (0 living, 1 production, 2 military).
     SlotMap<Handle<GBuildBlockBase>, SlotMap<int, int>> CacheBuildWeight;
 
+    void Validate() override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -35,6 +37,8 @@ public:
     /// The bonus last computed.
     float Value = 0;
 
+    void Validate() override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -50,6 +54,9 @@ private:
 /// Edits a trigger of those buildings that stand within the eight tiles around a given kind of building.
 /// Parameter: neighbour keys; building key; trigger index; X : Y [: Z]; added value.
 class TG_S_ZengJiaJianZhuXingWei_ZhiDingPan_Square final : public TriggerGameBase {
+public:
+    void Validate() override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -26,6 +26,7 @@ public:
     void OnBuildEndTrigger() override;
     void OnBuildUpdateWorker() override;
     float ROutputTimeRemain() const override;
+    void Validate() override;
     float GetDelay() const { return GetP2DFloat(0, 0); }
 
 private:
@@ -47,6 +48,7 @@ class TB_LinJieJianZhu final : public TriggerBuildBase {
 public:
     void OnBuildStartTrigger() override;
     void OnBuildEndTrigger() override;
+    void Validate() override;
 };
 
 /// The exchange (DuiHuan) of one open trade slot: goods for gold or gold for goods, a gold piece at a time. It has no

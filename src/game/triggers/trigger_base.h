@@ -34,6 +34,9 @@ public:
     /// The text of the kind's operation of that name, or nothing when it has none.
     virtual std::optional<std::string> CallTextMethod(std::string_view name);
 
+    /// Reads every cell that the kind will need, without a running game; throws on the first that is wrong.
+    virtual void Validate() { GetDes(); }
+
     /// Nothing for an empty text.
     static std::optional<Grid2D> To2D(std::string_view value);
     static std::optional<Grid3D> To3D(std::string_view value);

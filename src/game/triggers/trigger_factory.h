@@ -17,10 +17,10 @@ public:
     /// One for each known key, with its parameter read. A building trigger's `Index` counts the unknown keys too.
     static TriggerList GetTrigger(const std::vector<std::string>& keys, const std::vector<std::string>& values);
 
-    /// These call the hook of every building trigger. They take a copy, since a hook may remove the building.
-    static void OnBuildStartTrigger(TriggerList triggers);
-    static void OnBuildEndTrigger(TriggerList triggers);
-    static void OnBuildUpdateWorker(TriggerList triggers);
+    /// These call the hook of every building trigger.
+    static void OnBuildStartTrigger(const TriggerList& triggers);
+    static void OnBuildEndTrigger(const TriggerList& triggers);
+    static void OnBuildUpdateWorker(const TriggerList& triggers);
 };
 
 /// Searches in a list of triggers.
