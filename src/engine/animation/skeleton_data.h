@@ -61,7 +61,7 @@ public:
     struct Attachment {
         std::string Name;
         /// None for an item that this figure accepts but does not show.
-        std::shared_ptr<Sprite> Picture;
+        std::shared_ptr<const Sprite> Picture;
     };
 
     struct Slot {
@@ -70,7 +70,7 @@ public:
         float Depth = 0;
         float Alpha = 1;
         /// What the slot shows until it is given an attachment.
-        std::shared_ptr<Sprite> Picture;
+        std::shared_ptr<const Sprite> Picture;
         std::vector<Attachment> Attachments;
 
         const Attachment* FindAttachment(std::string_view name) const;
