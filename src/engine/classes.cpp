@@ -1,5 +1,6 @@
 #include "engine/classes.h"
 
+#include "engine/animation/classes.h"
 #include "engine/behavior/behavior_tree.h"
 #include "engine/paths/path_finder.h"
 #include "engine/physics/physics.h"
@@ -17,6 +18,7 @@ void RegisterEngineClasses()
     RegisterBehaviorClasses();
     RegisterAudioClasses();
     RegisterRenderClasses();
+    RegisterAnimationClasses();
     RegisterTextClasses();
     RegisterWidgetsClasses();
 }
