@@ -59,7 +59,7 @@ void Animator::Play(std::string_view state, float normalizedTime)
 void Animator::OnEnabled()
 {
     // A state that was asked for while the object was hidden holds over the first.
-    if (_state || States.IsEmpty())
+    if (_state || States.empty())
         return;
     const auto& [name, first] = *States.begin();
     Play(name);
