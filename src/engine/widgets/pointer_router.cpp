@@ -73,8 +73,7 @@ void PointerRouter::Press()
 
 void PointerRouter::Move()
 {
-    const float distance = glm::distance(_event.Position, _event.PressPosition) / Canvas::Scale();
-    if (_dragged && !_isDragging && distance >= DragThreshold) {
+    if (_dragged && !_isDragging && HasLeftPressPosition()) {
         _isDragging = true;
         Send(_dragged, &DragHandler::OnBeginDrag, _event);
         if (_pressed != _dragged)
@@ -89,7 +88,7 @@ void PointerRouter::Release(bool mayClick)
 {
     const Handle<SceneObject> pressed = std::exchange(_pressed, nullptr);
     const Handle<SceneObject> dragged = std::exchange(_dragged, nullptr);
-    const bool isClick = mayClick && pressed && pressed == NearestWith<PressHandler>(Hit());
+    const bool isClick = mayClick && pressed && IsStillOn(*pressed);
 
     Send(pressed, &PressHandler::OnPointerUp, _event);
     if (isClick)
@@ -110,6 +109,19 @@ void PointerRouter::Select(SceneObject* object)
 {
     if (_selected != object)
         Send(std::exchange(_selected, object), &Control::Deselect);
+}
+
+bool PointerRouter::HasLeftPressPosition() const
+{
+    return glm::distance(_event.Position, _event.PressPosition) >= DragThreshold * Canvas::Scale();
+}
+
+bool PointerRouter::IsStillOn(SceneObject& pressed) const
+{
+    // A button that shrinks when pressed draws its edge from under a pointer that has not moved.
+    const bool hasShrunkAway =
+        !HasLeftPressPosition() && !RectTransform::Of(pressed).ContainsScreenPoint(_event.Position);
+    return hasShrunkAway || NearestWith<PressHandler>(Hit()) == &pressed;
 }
 
 SceneObject* PointerRouter::Hit() const

@@ -26,6 +26,8 @@ private:
     void Hover(SceneObject* object);
     void Select(SceneObject* object);
     SceneObject* Hit() const;
+    bool HasLeftPressPosition() const;
+    bool IsStillOn(SceneObject& pressed) const;
 
     PointerEvent _event;
     Handle<SceneObject> _hovered;

@@ -47,8 +47,14 @@ void RectTransform::SetSize(Vec2 size)
     SetHeight(size.y);
 }
 
-void RectTransform::SetWidth(float width) { SetLength(Horizontal, width); }
-void RectTransform::SetHeight(float height) { SetLength(Vertical, height); }
+void RectTransform::SetWidth(float width)
+{
+    SetLength(Horizontal, width);
+}
+void RectTransform::SetHeight(float height)
+{
+    SetLength(Vertical, height);
+}
 
 void RectTransform::SetLength(Axis axis, float length)
 {
@@ -83,7 +89,10 @@ Vec2 RectTransform::LocalToScreen(Vec2 point)
     return Canvas::ToScreen().Point(Node().WorldTransform().Point(point));
 }
 
-Vec2 RectTransform::ScreenCenter() { return LocalToScreen(LocalRect().Center()); }
+Vec2 RectTransform::ScreenCenter()
+{
+    return LocalToScreen(LocalRect().Center());
+}
 
 bool RectTransform::ContainsScreenPoint(Vec2 point)
 {
@@ -169,8 +178,9 @@ float RectTransform::Measure(Axis axis, float width)
     if (auto* layout = Node().GetComponent<LayoutGroup>())
         return lengthOf(*layout, width);
 
-    auto* own = Node().GetComponent<MeasuredWidget>();
-    float length = own ? lengthOf(*own, width) : 0;
+    float length = 0;
+    for (MeasuredWidget* own : Node().GetComponents<MeasuredWidget>())
+        length = std::max(length, lengthOf(*own, width));
     for (SceneObject* child : Node().Children()) {
         RectTransform& rect = Of(*child);
         if (!rect.TakesPartInLayout() || !rect.IsStretched(axis))

@@ -12,17 +12,32 @@ constexpr float UnitsPerNotch = 60;
 constexpr float MinThumbLength = 24;
 
 /// Between a direction on the canvas and one of the offset, which grows downward.
-Vec2 Flipped(Vec2 vector) { return {vector.x, -vector.y}; }
+Vec2 Flipped(Vec2 vector)
+{
+    return {vector.x, -vector.y};
+}
 
 } // namespace
 
-float ScrollView::VerticalPosition() { return Range().y > 0 ? 1 - _offset.y / Range().y : 1; }
+float ScrollView::VerticalPosition()
+{
+    return Range().y > 0 ? 1 - _offset.y / Range().y : 1;
+}
 
-void ScrollView::SetVerticalPosition(float position) { JumpTo(Vertical, 1 - position); }
+void ScrollView::SetVerticalPosition(float position)
+{
+    JumpTo(Vertical, 1 - position);
+}
 
-float ScrollView::HorizontalPosition() { return Range().x > 0 ? _offset.x / Range().x : 0; }
+float ScrollView::HorizontalPosition()
+{
+    return Range().x > 0 ? _offset.x / Range().x : 0;
+}
 
-void ScrollView::SetHorizontalPosition(float position) { JumpTo(Horizontal, position); }
+void ScrollView::SetHorizontalPosition(float position)
+{
+    JumpTo(Horizontal, position);
+}
 
 void ScrollView::Reveal(RectTransform& target)
 {
@@ -31,6 +46,11 @@ void ScrollView::Reveal(RectTransform& target)
     const Vec2 high = Box().ScreenToLocal(target.LocalToScreen(target.LocalRect().Max));
     _velocity = Vec2(0);
     ScrollTo(_offset + Flipped(glm::min(low - view.Min, 0.0f) + glm::max(high - view.Max, 0.0f)));
+}
+
+float ScrollView::NaturalHeight(float width)
+{
+    return Content->NaturalHeight(Content->IsStretched(Horizontal) ? width : Content->NaturalWidth());
 }
 
 void ScrollView::OnLateFrame()
@@ -69,7 +89,10 @@ void ScrollView::OnDrag(const PointerEvent& event)
     _grip = point;
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) { _grip.reset(); }
+void ScrollView::OnEndDrag(const PointerEvent&)
+{
+    _grip.reset();
+}
 
 void ScrollView::OnWheel(const PointerEvent& event)
 {

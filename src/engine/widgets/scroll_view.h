@@ -6,7 +6,8 @@
 namespace Engine {
 
 /// A window onto a larger content, which is dragged, flung or turned with the wheel. Its rectangle should `Clip`.
-class ScrollView final : public Widget, public DragHandler, public WheelHandler {
+/// Without a size it is as large as its content, so a `Max` makes a view that scrolls only when it has to.
+class ScrollView final : public MeasuredWidget, public DragHandler, public WheelHandler {
 public:
     /// A child anchored at the top if it scrolls vertically, and at the left if horizontally.
     Handle<RectTransform> Content;
@@ -23,6 +24,9 @@ public:
     void SetHorizontalPosition(float position);
     /// Scrolls no further than it takes to show a rectangle of the content.
     void Reveal(RectTransform& target);
+
+    float NaturalWidth() override { return Content->NaturalWidth(); }
+    float NaturalHeight(float width) override;
 
     void OnLateFrame() override;
     void OnDisabled() override;

@@ -9,7 +9,7 @@
 namespace UI::Panels {
 namespace {
 
-constexpr auto LoadingTips = std::to_array<std::string_view>({
+constexpr auto _loadingTips = std::to_array<std::string_view>({
     "军营搬迁时需要保证有剩余的军营床铺安置士兵，不然士兵会逃走的。",
     "你知道吗？可以利用哥布林巨人摧毁建筑的特性提升强度。",
     "有时武器装备的质变可能比量变更划算。",
@@ -50,10 +50,11 @@ void GameLoadingPanel::Open(bool /*isShowAnim*/)
 void GameLoadingPanel::SetProgress(float value)
 {
     Image* bar = ValueProgress.Get();
-    _fillTween = Tweens::Value(bar, bar->FillAmount, value, 1, [bar](float fill) { bar->FillAmount = std::max(fill, 0.0f); })
-                     .SetUnscaled()
-                     .OnStart([] { Log::Info("填充动画开始"); })
-                     .OnComplete([] { Log::Info("填充动画完成"); });
+    _fillTween =
+        Tweens::Value(bar, bar->FillAmount, value, 1, [bar](float fill) { bar->FillAmount = std::max(fill, 0.0f); })
+            .SetUnscaled()
+            .OnStart([] { Log::Info("填充动画开始"); })
+            .OnComplete([] { Log::Info("填充动画完成"); });
 }
 
 void GameLoadingPanel::Close(float time)
@@ -76,7 +77,7 @@ void GameLoadingPanel::OnShow()
     PanelBase::OnShow();
     Rearm();
     ValueProgress->FillAmount = 0;
-    Text->SetText(LoadingTips[Engine::Random::Range(0, static_cast<int>(LoadingTips.size()))]);
+    Text->SetText(_loadingTips[Engine::Random::Range(0, static_cast<int>(_loadingTips.size()))]);
 }
 
 void GameLoadingPanel::OnHide()
