@@ -8,7 +8,7 @@
 #include <span>
 
 namespace Engine {
-class Collider;
+class Collider2D;
 }
 
 /// The game's effect factory and release rules. The game hardly ever applies an authored effect as it is: it copies
@@ -72,6 +72,6 @@ std::vector<FightMaskType> GetFightTypes();
 Engine::LayerMask GetFightMask(std::span<const FightMaskType> types);
 Engine::LayerMask GetFightMask(FightPowerType power, std::span<const FightMaskType> types);
 /// The fighter that a collider belongs to, or null.
-FightCharacterBase* GetFightCharacterBase(const Engine::Collider* collider);
+FightCharacterBase* GetFightCharacterBase(const Engine::Collider2D* collider);
 
 } // namespace Tools::GasTools
