@@ -1,6 +1,7 @@
 #include "table_assets.h"
 
 #include "config/config_manager.h"
+#include "engine/animation/skeleton_data.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/strings.h"
 #include "engine/render/sprite.h"
@@ -33,6 +34,24 @@ public:
             Missing.Add(fmt::format("{}: there is no asset {}", _row, path));
     }
 
+    /// The slots and attachments of `Shared/Fighter` and `Shared/Civilian` are inherited by all of their kind.
+    void NeedAttachment(std::string_view skeleton, const std::string& slot, const std::string& attachment)
+    {
+        const auto data = Engine::Assets().Load<Engine::SkeletonData>(Engine::SkeletonData::AddressOf(skeleton));
+        const auto index = data ? data->FindSlot(slot) : std::nullopt;
+        if (!index || !data->Slots[*index].FindAttachment(attachment))
+            Missing.Add(fmt::format("{}: {} has no attachment {} in a slot {}", _row, skeleton, attachment, slot));
+    }
+
+    void NeedClips(const std::string& skeleton, std::initializer_list<std::string_view> clips)
+    {
+        const auto data = Engine::Assets().Load<Engine::SkeletonData>(Engine::SkeletonData::AddressOf(skeleton));
+        for (const std::string_view clip : clips) {
+            if (data && !data->FindClip(clip))
+                Missing.Add(fmt::format("{}: {} has no clip {}", _row, skeleton, clip));
+        }
+    }
+
     SlotSet<std::string> Missing;
 
 private:
@@ -57,6 +76,8 @@ void CheckBuilding(Search& search, const cfg::data::Build& row)
         search.NeedAsset(fmt::format("Spine/{}_SkeletonData.asset", row.WorkAnimSpine));
         search.NeedAsset(fmt::format("Spine/MengGuSpine/{}_SkeletonData.asset", row.WorkAnimSpine));
     }
+    for (std::size_t i = 0; i < row.JuMinArriveBodyInfo.size(); ++i)
+        search.NeedAttachment("Shared/Civilian", i == 0 ? "tool" : "hat", "role/" + row.JuMinArriveBodyInfo[i]);
     for (const std::string& entry : row.TipSceneIcon) {
         const std::string name = Engine::Split(entry.substr(entry.find(':') + 1), ",").front();
         if (entry.starts_with("TipIcon:"))
@@ -89,6 +110,8 @@ SlotSet<std::string> FindMissingTableAssets()
         // Only what the player's soldiers bring home floats over the wall.
         if (!row.Builds.empty())
             keyIsIcon(row);
+        for (std::size_t i = 0; i < std::min(row.Slot.size(), row.Dress.size()); ++i)
+            search.NeedAttachment("Shared/Fighter", row.Slot[i], row.Dress[i]);
     });
 
     search.ForEachRow(tables.TBBuild, [&](const auto& row) { CheckBuilding(search, row); });
@@ -97,6 +120,10 @@ SlotSet<std::string> FindMissingTableAssets()
     search.ForEachRow(tables.TBFightRoleInfo, [&](const auto& row) {
         search.NeedAsset(fmt::format("Spine/{0}/{0}_SkeletonData.asset", row.Spine));
         search.NeedAsset(fmt::format("BehaviorTree/{}.asset", row.AI));
+        const std::string skeleton = row.Spine + "/" + row.Spine;
+        search.NeedClips(skeleton, {"idle", "run", "walk", "die", "attack_0"});
+        if (std::ranges::count(row.Skills, "AS_QiBing_ChongFeng"))
+            search.NeedClips(skeleton, {"charge", "celebrate"});
     });
     search.ForEachRow(tables.TBAbilityInfo, [&](const auto& row) {
         if (const std::string* marker = row.ReleaseNeeds.Find("DragDropSkill")) {
