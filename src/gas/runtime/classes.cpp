@@ -23,6 +23,7 @@ void RegisterGasRuntimeClasses()
     ClassRegistry::Register<ScalableFloatModCalculation, StackModCalculation, AttributeBasedModCalculation,
                             AttrBasedWithStackModCalculation, SetByCallerFromNameModCalculation,
                             SetByCallerFromTagModCalculation>();
+    ClassRegistry::Register<CueAnimation, CueAnimationOneShot, CueAnimationSpeedModifier, CuePlaySound, CueVFX>();
     TypeUtil::RegisterByFullName<DefaultInstantAbilityTask, DefaultOngoingAbilityTask, ApplyCostAndCoolDown>();
     TypeUtil::RegisterByFullName<CatchSelf, CatchTarget, CatchAreaBox2D, CatchAreaCircle2D>();
 }
