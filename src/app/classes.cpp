@@ -1,6 +1,7 @@
 #include "app/classes.h"
 
 #include "foundation/classes.h"
+#include "game/mode/classes.h"
 #include "gas/game/classes.h"
 #include "gas/runtime/classes.h"
 #include "ui/dialogs/classes.h"
@@ -13,4 +14,5 @@ void RegisterGameClasses()
     RegisterUIFrameworkClasses();
     RegisterDialogsClasses();
     RegisterGasGameClasses();
+    RegisterModeClasses();
 }

@@ -14,8 +14,8 @@ Vec3 GetViewLeftPos(const Engine::Camera& camera, Vec3 pos, Vec3 offset);
 Vec3 GetViewBottomLeftPos(const Engine::Camera& camera, Vec3 pos, Vec3 offset);
 
 /// The centre of a widget in the world of its canvas. Outside any canvas these two log an error and answer zero.
-Vec3 ConvertUIToWorldPoint(const SceneObject& element);
+Vec3 ConvertUIToWorldPoint(SceneObject& element);
 /// The centre of a widget on the screen, in pixels.
-Vec3 ConvertUIToScenePoint(const SceneObject& element);
+Vec3 ConvertUIToScenePoint(SceneObject& element);
 
 } // namespace Velmor::Tools::CameraTool

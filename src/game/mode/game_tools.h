@@ -5,10 +5,6 @@
 #include "engine/scene/scene_object.h"
 #include "game/mode/fwd.h"
 
-namespace Engine {
-class Template;
-}
-
 namespace GAS {
 struct GFightAttribute;
 }
@@ -62,6 +58,9 @@ Engine::LayerMask ToMask(FightPowerType side);
 FightCharacterDefault& EnemyGenerate(GameModeDefault& mode, const cfg::data::Enemy& enemy);
 /// An enemy's numbers with those of its role and its equipment added.
 GAS::GFightAttribute GetAttributeInfo(const cfg::data::Enemy& enemy);
+
+/// Shows a toast, unless the running game is only the backdrop of the menu.
+void Toast(const std::string& text);
 
 /// Tells the player when a wave comes and what is in it. The number and the time are the row's unless given.
 void OpenLevelMessageBox(const cfg::data::Levels& level, std::optional<int> wave = {}, std::optional<int> showTime = {},

@@ -64,7 +64,7 @@ public:
     int GetShiBing() const { return Save.ShiBingCount.value_or(0); }
     void SetShiBing(int count) { Save.ShiBingCount = count; }
     /// How many waves have been fought.
-    int GetLevelIndex() const { return Save.LevelIndex.value_or(0); }
+    int GetLevelIndex() const { return std::max(Save.LevelIndex.value_or(0), 0); }
     void SetLevelIndex(int index) { Save.LevelIndex = index; }
     int GetStageIndex() const { return Save.StageIndex.value_or(0); }
     void SetStageIndex(int index) { Save.StageIndex = index; }

@@ -1,0 +1,125 @@
+#include "config/config_manager.h"
+#include "engine/core/clock.h"
+#include "foundation/tools/list_tools.h"
+#include "game/buildings/g_build_block_builder.h"
+#include "game/flow/d_beginner_tutorial_procedure.h"
+#include "game/mode/country_helper.h"
+#include "game/mode/game_mode_default.h"
+#include "game/mode/game_tools.h"
+#include "gas/game/attribute_sets.h"
+#include "services/app_save_manager.h"
+#include "services/save_manager.h"
+
+namespace Game::Modes::Default {
+namespace {
+
+constexpr int FirstDrawThreshold = 30;
+constexpr int StartingStock = 30;
+constexpr int AutoSaveWeeks = 5;
+constexpr int AutoSaveSlot = 0;
+/// Far beyond any real run. Waves are summed one by one, so a forged number would stall the game.
+constexpr int MaxStoredWave = 100000;
+
+Save::BuildInfoSave Record(const GBuildBlockBase& build)
+{
+    Save::BuildInfoSave record{.X = build.XY.x, .Y = build.XY.y};
+    if (build.Info)
+        record.Info = build.Info->Key;
+    if (const auto* achieve = dynamic_cast<const GBuildBlockAchieve*>(&build)) {
+        record.JuMinWorker = achieve->JuMinWorker();
+        record.Stage = static_cast<int>(achieve->Stage());
+    }
+    if (const auto* builder = dynamic_cast<const GBuildBlockBuilder*>(&build))
+        record.IsNotWorker = !builder->IsSwitchedOn();
+    return record;
+}
+
+/// What the player has researched, but for what reaches every run when it starts or loads.
+Save::KeyList StartingResearch()
+{
+    const auto researched = AppSaveManager::Instance().GetResultTechOutsiders();
+    Save::KeyList keys;
+    for (const auto& tech : Manager::GameTables().TBTechsOutsider.DataList) {
+        if (!tech.IsImmediately && Tools::Has(researched, tech.Key))
+            keys.push_back(tech.Key);
+    }
+    return keys;
+}
+
+} // namespace
+
+void GameModeDefault::InitNewRun()
+{
+    Save->SetNextKeJiZhi(FirstDrawThreshold);
+    Save->SetNextMoFaZhi(FirstDrawThreshold);
+    Save->AddResource(Manager::ResourceKeys::Wood, StartingStock);
+    Save->AddResource(Manager::ResourceKeys::Stone, StartingStock);
+    Save->SetLevel(Info.Level);
+    Save->SetIsTutorial(Info.IsTutorial);
+    Save->SetCountry(Info.Country);
+    if (!CountryHelper::IsHuaXia(Info.Country))
+        Save->GetMSkill() = {"火球技能", "雷击技能", "治疗技能"};
+    Save->GetTechsOutsiders() = Info.IsTutorial ? Save::KeyList{"援军"} : StartingResearch();
+    if (CountryHelper::IsWeiJing(Info.Country))
+        Save->GetKeJis() = {"投矛", "大盾"};
+}
+
+void GameModeDefault::LoadRun(std::string_view text)
+{
+    if (!Save->ReadJson(text) || !Save->Save.Builds)
+        throw Engine::DataError("the save holds no run");
+    // The country becomes part of template addresses.
+    if (!Tools::Has(CountryHelper::AllCountries, Save->GetCountry()))
+        throw Engine::DataError("the save names an unknown country");
+    if (Save->GetLevelIndex() > MaxStoredWave)
+        throw Engine::DataError("the save names an impossible wave");
+}
+
+void GameModeDefault::OnSyncSave()
+{
+    Save->SetRenKo(Engine::ToInt(Attribute().GJuMin.CurrentValue()));
+    Save->SetShiBing(Engine::ToInt(Attribute().GShiBing.CurrentValue()));
+
+    std::vector<Save::BuildInfoSave> builds;
+    for (const Handle<GBuildBlockBase>& build : BuildByGBlockInfo.GetAllKeysRaw())
+        builds.push_back(Record(*build));
+    Save->SetBuilds(std::move(builds));
+
+    Save->GetYiZhanSaves().clear();
+    for (const YiZhanInfoRef& slot : GetYiZhanSlotsInSaveOrder())
+        Save->GetYiZhanSaves().push_back({.IndexState = slot->IndexState, .Index = slot->Index});
+
+    Save->Save.TutorialIndex = Save->GetIsTutorial() ? GetProcedure<DBeginnerTutorialProcedure>().BTutorialIndex : 1;
+}
+
+std::string GameModeDefault::GetSaveData()
+{
+    OnSyncSave();
+    return Save->ToJson();
+}
+
+std::string GameModeDefault::GetSaveTitle() const
+{
+    const Engine::DateTime today = Engine::WallClock::Local();
+    return fmt::format("{:04}-{:02}-{:02}\n第{}周 总人口{}", today.Year, today.Month, today.Day,
+                       GameTools::TimeToWeekly(GetTime()), Save->GetRenKo() + Save->GetShiBing());
+}
+
+void GameModeDefault::AutoSaveData()
+{
+    const std::string text = GetSaveData();
+    SaveManager::Instance().SaveDataFile(AutoSaveSlot, text, GetSaveTitle());
+}
+
+void GameModeDefault::OnSaveUpdate()
+{
+    if (!Save || !IsPeace() || Save->GetIsTutorial() || Info.IsMainUI)
+        return;
+    const int due = GameTools::TimeToWeekly(GetTime()) / AutoSaveWeeks;
+    if (Save->GetAutoSave() < due) {
+        Save->SetAutoSave(due);
+        AutoSaveData();
+    }
+}
+
+} // namespace Game::Modes::Default

@@ -1,0 +1,172 @@
+#include "game/mode/game_mode_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "game/mode/game_tools.h"
+#include "game/mode/screens.h"
+#include "game/mode/template_paths.h"
+#include "services/save_manager.h"
+#include "ui/dialogs/game_loading_panel.h"
+#include "ui/dialogs/tips_panel.h"
+#include "ui/framework/ui_manager.h"
+
+namespace Manager {
+namespace {
+
+/// How long the full progress bar is left standing.
+constexpr float FullBarSeconds = 0.5f;
+constexpr float CloseSeconds = 2;
+
+UI::Panels::GameLoadingPanel& LoadingScreen()
+{
+    return UI::GetUI<UI::Panels::GameLoadingPanel>();
+}
+
+/// The task's failure, or null.
+Task<std::exception_ptr> Attempt(Task<> task)
+{
+    try {
+        co_await task;
+    } catch (...) {
+        co_return std::current_exception();
+    }
+    co_return nullptr;
+}
+
+void Settle(const Engine::TaskSource<>& outcome, const std::exception_ptr& failure)
+{
+    if (failure)
+        outcome.SetError(failure);
+    else
+        outcome.SetResult();
+}
+
+void ReturnToMenu(const std::any& data)
+{
+    const auto* info = std::any_cast<GameModeDefaultInfo>(&data);
+    // The menu starts its backdrop whenever it is shown, so a backdrop that fails would fail for ever.
+    if (info && info->IsMainUI)
+        return;
+    UI::Toast(info && info->Save ? "存档已损坏，无法读取" : "游戏启动失败");
+    Game::Screens::Get().ShowMainPanel();
+}
+
+} // namespace
+
+void GameModeManager::Initialized(Engine::Camera& camera, SceneObject& root)
+{
+    _camera = camera;
+    _root = root;
+    Engine::Shared<UI::PauseHook>().PlayActivator = [] {
+        auto* mode = Instance().Get<Game::GameModeBase>();
+        return mode ? &mode->PlayActivator : nullptr;
+    };
+}
+
+Task<> GameModeManager::WaitForLoadingComplete()
+{
+    if (_isLoading)
+        co_await _loadCompletionSource;
+}
+
+Task<> GameModeManager::Start(std::string map, std::any data, KindTest isOfKind)
+{
+    if (_isLoading)
+        co_return;
+    const Engine::TaskSource<> outcome;
+    Spawn(this, RunStart(std::move(map), std::move(data), isOfKind, outcome));
+    co_await outcome;
+}
+
+Task<> GameModeManager::RunStart(std::string map, std::any data, KindTest isOfKind, Engine::TaskSource<> outcome)
+{
+    _isLoading = true;
+    _loadCompletionSource = {};
+    const Engine::TaskSource<> completion = _loadCompletionSource;
+
+    const std::exception_ptr failure = co_await Attempt(LoadMode(map, data, isOfKind));
+    if (failure) {
+        Log::Warning("[GameModeManager][ModeStart] '{}' could not be started", map);
+        co_await Attempt(EndCurrent());
+    }
+
+    _isLoading = false;
+    Engine::Guard("the end of a mode's start", [&] {
+        LoadingScreen().Close(CloseSeconds);
+        if (failure)
+            ReturnToMenu(data);
+    });
+    completion.SetResult();
+    Settle(outcome, failure);
+}
+
+Task<> GameModeManager::LoadMode(std::string map, std::any data, KindTest isOfKind)
+{
+    LoadingScreen().Open(true);
+    LoadingScreen().SetProgress(0.1f);
+    co_await EndCurrent();
+    // Ending the previous mode has asked the screen to close.
+    LoadingScreen().Open(true);
+    co_await NextFrame();
+
+    SceneObject& instance = GameTools::Instantiate(TemplatePaths::Map(map), _root.Get());
+    auto* mode = instance.GetComponent<Game::GameModeBase>();
+    if (mode && isOfKind(*mode))
+        _current = mode;
+    else
+        instance.Destroy();
+    co_await NextFrame();
+    LoadingScreen().SetProgress(0.5f);
+
+    if (_current) {
+        _current->Camera = _camera;
+        co_await _current->OnStartMode(std::move(data));
+    }
+    LoadingScreen().SetProgress(1);
+    co_await DelayReal(FullBarSeconds);
+}
+
+Task<> GameModeManager::ModeEnd()
+{
+    co_await WaitForLoadingComplete();
+    co_await EndCurrent();
+}
+
+Task<> GameModeManager::EndCurrent()
+{
+    if (!_runningEnd && !_current)
+        co_return;
+    const Engine::TaskSource<> outcome = _runningEnd.value_or(Engine::TaskSource<>());
+    if (!_runningEnd)
+        Spawn(this, RunEnd(outcome));
+    co_await outcome;
+}
+
+Task<> GameModeManager::RunEnd(Engine::TaskSource<> outcome)
+{
+    _runningEnd = outcome;
+    const std::exception_ptr failure = co_await Attempt(UnloadMode());
+    // Whatever went wrong, the map must not stay: no other game could start beside it.
+    if (_current)
+        _current->Node().Destroy();
+    _current = nullptr;
+    _runningEnd.reset();
+    Settle(outcome, failure);
+}
+
+Task<> GameModeManager::UnloadMode()
+{
+    LoadingScreen().Open(true);
+    LoadingScreen().SetProgress(0.5f);
+    Engine::Guard("the end of a mode", [this] { _current->OnEndMode(); });
+    LoadingScreen().SetProgress(0.8f);
+    co_await NextFrame();
+
+    _current->Node().Destroy();
+    LoadingScreen().SetProgress(1);
+    co_await DelayReal(FullBarSeconds);
+    LoadingScreen().Close(CloseSeconds);
+    co_await SaveManager::Instance().TryAutoSaveCloudStorage();
+}
+
+} // namespace Manager
