@@ -28,7 +28,4 @@ public:
     CEffectComponent& CEffect() const;
     /// Throws for more pieces than there are slots.
     void EnableJuMinArriveBody(const std::vector<std::string>& dress);
-
-protected:
-    void OnCDestroy() override;
 };

@@ -22,7 +22,7 @@ public:
     DESCRIBE_FIELDS(BgImage, ValueImage, SkillBgImage, SkillValueImage, IsSetFactionColor, IsLoseBloodShow)
 
     void OnCreated() override;
-    void OnEnabled() override { UpdateBlood(); }
+    void OnEnabled() override;
     void OnFrame() override;
 
 private:

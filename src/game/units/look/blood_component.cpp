@@ -1,0 +1,71 @@
+#include "game/units/look/blood_component.h"
+
+#include "config/battle_records.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/mode/game_mode_default.h"
+#include "game/units/fight_character_default.h"
+#include "game/units/formation/camp_info.h"
+#include "game/units/formation/formation_component.h"
+#include "game/units/release/ability_release_component.h"
+#include "gas/game/attribute_sets.h"
+#include "gas/runtime/abilities/ability_spec.h"
+
+namespace {
+
+void Fill(Engine::SpriteRenderer& fill, const Engine::SpriteRenderer& back, float share)
+{
+    fill.Size = Vec2(Engine::Clamp01(share) * back.ShownSize().x, fill.ShownSize().y);
+}
+
+} // namespace
+
+void MBloodComponent::OnCreated()
+{
+    Fight = Node().GetComponentInParent<FightCharacterDefault>();
+    Fight->OnBloodUpdateAction += {this, &MBloodComponent::UpdateBlood};
+    Fight->CFormation().OnUpdateRootAction += {this, &MBloodComponent::UpdateFactionColor};
+}
+
+void MBloodComponent::OnEnabled()
+{
+    UpdateBlood();
+    UpdateFactionColor();
+}
+
+void MBloodComponent::UpdateBlood()
+{
+    if (!BgImage || !ValueImage)
+        return;
+    const auto& attribute = Fight->Attribute;
+    const float most = attribute ? attribute->FBloodMax.CurrentValue() : 0;
+    const float share = most > 0 ? attribute->FBlood.CurrentValue() / most : 0;
+    Fill(*ValueImage, *BgImage, share);
+
+    if (IsLoseBloodShow) {
+        const bool isShown = share < 1 && !Fight->IsRealKilled();
+        for (SceneObject* part : Node().Children())
+            part->SetActive(isShown);
+    } else {
+        BgImage->Node().SetActive(true);
+        ValueImage->Node().SetActive(true);
+    }
+}
+
+void MBloodComponent::UpdateFactionColor()
+{
+    if (!IsSetFactionColor || !BgImage || !ValueImage)
+        return;
+    const auto* mode = Game::Modes::Default::GameModeDefault::Current();
+    const bool isPlayers = mode && Fight->CFormation().GetRoot() == mode->PlayerCampInfo->RootFormation.get();
+    BgImage->Color = Color::FromRgb(isPlayers ? 0x548235 : 0x640000);
+    ValueImage->Color = Color::FromRgb(isPlayers ? 0x00b050 : 0xbc1a1a);
+}
+
+void MBloodComponent::OnFrame()
+{
+    if (!SkillBgImage || !SkillValueImage || !Fight->RoleInfo || Fight->RoleInfo->Skills.empty())
+        return;
+    const auto release = Fight->CAbilityRelease().GetAbility(Fight->RoleInfo->Skills.front());
+    const auto cooldown = release ? release->Ability->CheckCooldown() : GAS::Runtime::CooldownTimer();
+    Fill(*SkillValueImage, *SkillBgImage, cooldown.Duration > 0 ? 1 - cooldown.TimeRemaining / cooldown.Duration : 1);
+}
