@@ -6,6 +6,7 @@
 #include "gas/runtime/classes.h"
 #include "ui/dialogs/classes.h"
 #include "ui/framework/classes.h"
+#include "game/units/classes.h"
 
 void RegisterGameClasses()
 {
@@ -15,4 +16,5 @@ void RegisterGameClasses()
     RegisterDialogsClasses();
     RegisterGasGameClasses();
     RegisterModeClasses();
+    RegisterUnitsClasses();
 }

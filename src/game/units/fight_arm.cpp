@@ -4,6 +4,7 @@
 #include "gas/game/gas_tools.h"
 #include "gas/game/tag_lib.h"
 #include "gas/runtime/ability_system_component.h"
+#include "gas/runtime/effects/gameplay_effect_spec.h"
 #include "gas/runtime/tags/gameplay_tag_aggregator.h"
 
 using namespace GAS::Runtime;

@@ -20,6 +20,7 @@
 #include "gas/game/gas_tools.h"
 #include "gas/game/tag_lib.h"
 #include "gas/runtime/ability_system_component.h"
+#include "gas/runtime/effects/gameplay_effect_spec.h"
 
 using namespace GAS::Runtime;
 using GAS::GEffectEnum;

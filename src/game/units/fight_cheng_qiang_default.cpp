@@ -246,7 +246,7 @@ void FightChengQiangDefault::Repair()
 
     std::string needed;
     for (const auto& entry : cost) {
-        const std::string& name = Manager::GameTables().TBResources[entry.Key].Name;
+        const std::string& name = Manager::GameTables().TBResource[entry.Key].Name;
         needed += fmt::format("{}{}{}", needed.empty() ? "" : "，", entry.Value, name);
     }
     UI::Toast("资源不足，无法自动修复城墙（需要" + needed + "）");

@@ -4,6 +4,7 @@
 
 namespace Engine {
 class SkeletonAnimation;
+class SkeletonData;
 }
 
 /// A character's skeleton: which one it is, what its slots show and how it is tinted.
@@ -21,8 +22,10 @@ public:
     void SetColor(Color color);
 
 protected:
+    void OnCStart() override;
     void OnCDestroy() override;
 
 private:
-    bool _isLoaded = false;
+    /// What the template gave it, if anything; each life starts from that, undressed and untinted.
+    std::shared_ptr<const Engine::SkeletonData> _ownData;
 };
