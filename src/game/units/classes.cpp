@@ -22,7 +22,7 @@ void RegisterUnitsClasses()
     ClassRegistry::Register<PingMinCharacter, FightCharacterDefault, FightChengQiangDefault>();
     ClassRegistry::Register<CMoveComponent, CTargetComponent, CHitRangeComponent, CHitColliderComponent, CAiComponent,
                             CWeaponComponent, CAbilityReleaseComponent, CFormationComponent>();
-    ClassRegistry::Register<CSpineComponent, CAnimComponent, CEffectComponent, MBloodComponent, JumpText>();
+    ClassRegistry::Register<CSpineComponent, CAnimComponent, CEffectComponent, MBloodComponent, WallBloodBar, JumpText>();
 
     using namespace Game::Character::AI;
     RegisterCommonTasks();

@@ -17,6 +17,18 @@ void Fill(Engine::SpriteRenderer& fill, const Engine::SpriteRenderer& back, floa
     fill.Size = Vec2(Engine::Clamp01(share) * back.ShownSize().x, fill.ShownSize().y);
 }
 
+float HealthShare(const FightCharacterBase& fight)
+{
+    const float most = fight.Attribute ? fight.Attribute->FBloodMax.CurrentValue() : 0;
+    return most > 0 ? fight.Attribute->FBlood.CurrentValue() / most : 0;
+}
+
+void ShowParts(const SceneObject& bar, bool isShown)
+{
+    for (SceneObject* part : bar.Children())
+        part->SetActive(isShown);
+}
+
 } // namespace
 
 void MBloodComponent::OnCreated()
@@ -36,15 +48,11 @@ void MBloodComponent::UpdateBlood()
 {
     if (!BgImage || !ValueImage)
         return;
-    const auto& attribute = Fight->Attribute;
-    const float most = attribute ? attribute->FBloodMax.CurrentValue() : 0;
-    const float share = most > 0 ? attribute->FBlood.CurrentValue() / most : 0;
+    const float share = HealthShare(*Fight);
     Fill(*ValueImage, *BgImage, share);
 
     if (IsLoseBloodShow) {
-        const bool isShown = share < 1 && !Fight->IsRealKilled();
-        for (SceneObject* part : Node().Children())
-            part->SetActive(isShown);
+        ShowParts(Node(), share < 1 && !Fight->IsRealKilled());
     } else {
         BgImage->Node().SetActive(true);
         ValueImage->Node().SetActive(true);
@@ -68,4 +76,11 @@ void MBloodComponent::OnFrame()
     const auto release = Fight->CAbilityRelease().GetAbility(Fight->RoleInfo->Skills.front());
     const auto cooldown = release ? release->Ability->CheckCooldown() : GAS::Runtime::CooldownTimer();
     Fill(*SkillValueImage, *SkillBgImage, cooldown.Duration > 0 ? 1 - cooldown.TimeRemaining / cooldown.Duration : 1);
+}
+
+void WallBloodBar::OnLateFrame()
+{
+    const float share = HealthShare(*Wall);
+    Fill(*ValueImage, *BgImage, share);
+    ShowParts(Node(), share < 1);
 }

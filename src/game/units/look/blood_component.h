@@ -6,6 +6,7 @@ namespace Engine {
 class SpriteRenderer;
 }
 
+class FightCharacterBase;
 class FightCharacterDefault;
 
 /// A fighter's health (Blood) bar, and below a boss's the cooldown of its first skill.
@@ -30,4 +31,15 @@ private:
     void UpdateFactionColor();
 
     Handle<FightCharacterDefault> Fight;
+};
+
+/// The city wall's health bar, shown while the wall is damaged.
+class WallBloodBar final : public Engine::Component {
+public:
+    Handle<FightCharacterBase> Wall;
+    Handle<Engine::SpriteRenderer> BgImage;
+    Handle<Engine::SpriteRenderer> ValueImage;
+    DESCRIBE_FIELDS(Wall, BgImage, ValueImage)
+
+    void OnLateFrame() override;
 };
