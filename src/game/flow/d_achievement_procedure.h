@@ -14,6 +14,13 @@ class AchievementBase;
 /// Runs a detector for each achievement that has not been earned, and awards those that succeed.
 class DAchievementProcedure final : public IGameModeProcedure {
 public:
+    using Factory = std::shared_ptr<AchievementBase> (*)(std::string_view args);
+
+    DAchievementProcedure();
+
+    /// Makes the detector of each kind of `Detection`.
+    SlotMap<std::string, Factory> AchievementDic;
+    /// The rows that are still to be earned.
     SlotMap<const cfg::data::AchievementInfo*, std::shared_ptr<AchievementBase>> AllAchievement;
 
     void OnStartProcedure() override;
@@ -22,6 +29,12 @@ public:
 
     /// Sends every earned achievement to the store account again.
     void ReIssueAchievements();
+
+private:
+    void Award(const cfg::data::AchievementInfo& row);
+
+    /// The instance of the menu's backdrop game leaves the toasts to the application's.
+    bool _isQuiet = false;
 };
 
 } // namespace Game::General::Procedures::Default

@@ -9,6 +9,7 @@ struct EquipDressInfo;
 
 namespace Game::General::Procedures::Default {
 
+class AlliesUpdateAction;
 class DBattleFightProcedure;
 class FightTimeStage;
 class MercenaryUpdateAction;
@@ -32,7 +33,9 @@ public:
     /// The waves of the run's difficulty group, and those that repeat after the last. The mode fills both.
     std::vector<const cfg::data::Levels*> Levels;
     std::vector<const cfg::data::Levels*> EndlessLevels;
+    /// The two units of a fight that the screen deals with.
     std::shared_ptr<MercenaryUpdateAction> MUpdateAction;
+    std::shared_ptr<AlliesUpdateAction> AUpdateAction;
 
     void OnStartProcedure() override;
     void OnEndProcedure() override;
@@ -52,6 +55,7 @@ public:
     static const std::vector<const cfg::data::EquipDressInfo*>& SortedEquipDressList();
     /// The variant of an item that the player's skins allow, else the item itself.
     static std::string GetSkinEquipKey(const std::string& baseKey);
+    /// These switch the work of all buildings of those keys off and on.
     static void BatchPauseBuildWork(const std::vector<std::string>& buildKeys);
     static void BatchResumeBuildWork(const std::vector<std::string>& buildKeys);
 

@@ -20,6 +20,10 @@ public:
 
     DBeginnerTutorialProcedure();
 
+    using Factory = std::shared_ptr<Tutorial::BeginnerTutorialAchieveBase> (*)(std::vector<std::string> args);
+
+    /// Makes the task of each kind.
+    SlotMap<std::string, Factory> BTutorialDic;
     /// The `Id` of the current row.
     int BTutorialIndex = 1;
     /// Its tasks.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/task.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/timing/tween_manager.h"
 #include "game/flow/i_game_mode_procedure.h"
+
+class GBuildBlockAchieve;
 
 namespace Game::General::Procedures::Default {
 
@@ -28,11 +31,28 @@ public:
 
     /// Seconds between two steps of growth.
     float RenKoUpdateTimeMax() const;
+    /// One step of growth. With `isAddFightRenKo`, a step that falls outside peace is banked.
+    void OnRenKoUpdateTime(bool isAddFightRenKo = true);
+    /// Spreads the idle residents over the buildings: each gets its first worker before any gets a second.
+    void OnAutoWorker();
+    /// Fades the clouds up to the right-most wall away, and those beyond it in.
+    void SkyUpdate();
 
     /// These answer a free tile, or `NoTile`: on a border row of a stage, anywhere in a stage, or beside a tile.
     Vec2i RandomResourcesNotBuildCoordinate(int stage) const;
     Vec2i RandomSpecifyVacantLot(int stage, const std::function<bool(Vec2i)>& rowFilter) const;
     Vec2i RandomPutNotBuildCross(Vec2i tile, const std::function<bool(Vec2i)>& filter = {}) const;
+
+private:
+    void OnDefaultGuoJiaStartGame();
+    void OnWeiJinGuoJiaStartGame();
+
+    void CreateSkies();
+    void Subscribe();
+    void RestartGrowthTimer();
+    void QueueAutoWorker();
+    void OnBuildCompleted(const GBuildBlockAchieve* build);
+    Task<> PayOutBankedGrowth();
 };
 
 } // namespace Game::General::Procedures::Default

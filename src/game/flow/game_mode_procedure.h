@@ -37,9 +37,9 @@ enum class ProcedureExecuteType {
 struct GmProcedureInfo {
     using Units = std::vector<std::shared_ptr<GameModeProcedureExecute>>;
 
-    Units Executes;
+    Units Executes{};
     /// These run beside the main units while the state lasts, and never change it.
-    Units ContinuousExecutes;
+    Units ContinuousExecutes{};
     ProcedureExecuteType ExecuteType = ProcedureExecuteType::Sequential;
     int EndTrueState = 0;
     int EndFalseState = 0;
@@ -66,6 +66,8 @@ public:
         float _elapsedTime = 0;
     };
 
+    /// The states by number, in the order in which they were added.
+    SlotMap<int, GmProcedureInfo> Procedures;
     /// With the old state and the new: after the old one's units have ended, and before the new one's start.
     Multicast<int, int> OnCurrentStateUpdated;
     /// The running unit of a `Sequential` or `AnyTrue` state.
@@ -82,11 +84,28 @@ public:
     void OnUpdateProcedure() override;
     void OnEndProcedure() override;
 
-protected:
-    SlotMap<int, GmProcedureInfo> Procedures;
-
 private:
+    /// One flag for each unit. Shared, because a unit may end its own procedure while the flags are being walked.
+    using Flags = std::shared_ptr<std::vector<bool>>;
+
+    void InitializeCurrentState();
+    void LeaveCurrentState();
+    void EnterState(int state);
+    void SwitchToNewState(const GmProcedureInfo& info, int result);
+    void ClearStatus();
+
+    int ExecuteMain(const GmProcedureInfo& info);
+    /// Runs the units one after another for as long as they answer `goOn`.
+    int ExecuteInTurn(const GmProcedureInfo::Units& units, int goOn);
+    int ExecuteParallelContinuous(const GmProcedureInfo::Units& units, std::vector<bool>& isDone);
+    int ExecuteParallelOnce(const GmProcedureInfo::Units& units, std::vector<bool>& isDone);
+    int ExecuteParallelAnyTrue(const GmProcedureInfo::Units& units, std::vector<bool>& isDone);
+    void ExecuteContinuous(const GmProcedureInfo::Units& units);
+
     int _currentState = 0;
+    SlotMap<int, Flags> _parallelExecutionStatus;
+    SlotMap<int, Flags> _continuousExecutionStatus;
+    SlotMap<int, bool> _parallelOnceExecuted;
 };
 
 } // namespace Game::General::Procedures

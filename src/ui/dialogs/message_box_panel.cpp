@@ -50,6 +50,7 @@ MessageBoxPanel& MessageBoxPanel::Refresh(std::string_view title, std::string_vi
                                           std::optional<std::string_view> cancelBtn, DialogAction cancelAction,
                                           const MessageBoxInfo& info, int fontSize)
 {
+    ++RefreshCount;
     Title->SetText(title);
     Context->SetText(context);
     Context->SetFontSize(static_cast<float>(fontSize));
@@ -105,10 +106,19 @@ void MessageBoxPanel::RefreshConfirm(std::optional<std::string_view> label, cons
     ShowUnlessEmpty(button.Find("TopTitle")->RequireComponent<Label>(), info.OkTopText);
 }
 
-void MessageBoxPanel::OnOk() { Spawn(Lifetime::Application(), Answer(this, OkAction, Index)); }
+void MessageBoxPanel::OnOk()
+{
+    Spawn(Lifetime::Application(), Answer(this, OkAction, Index));
+}
 
-void MessageBoxPanel::OnCancel() { Spawn(Lifetime::Application(), Answer(this, CancelAction, Index)); }
+void MessageBoxPanel::OnCancel()
+{
+    Spawn(Lifetime::Application(), Answer(this, CancelAction, Index));
+}
 
-void MessageBoxPanel::OnLine2() { Spawn(Lifetime::Application(), Answer(this, Line2Action, std::nullopt)); }
+void MessageBoxPanel::OnLine2()
+{
+    Spawn(Lifetime::Application(), Answer(this, Line2Action, std::nullopt));
+}
 
 } // namespace UI::Panels

@@ -47,6 +47,8 @@ public:
     Handle<Engine::Button> Line2Btn;
     /// Counts the showings, so that a late answer cannot close a newer dialog.
     int Index = 0;
+    /// Counts the fillings: whoever noted it can tell whether the dialog still holds their message.
+    int RefreshCount = 0;
     Handle<Engine::RectTransform> ScrollView;
     DialogAction OkAction;
     DialogAction CancelAction;
