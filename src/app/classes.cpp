@@ -6,6 +6,7 @@
 #include "gas/runtime/classes.h"
 #include "ui/dialogs/classes.h"
 #include "ui/framework/classes.h"
+#include "ui/ingame/classes.h"
 #include "game/units/classes.h"
 
 void RegisterGameClasses()
@@ -14,6 +15,7 @@ void RegisterGameClasses()
     GAS::Runtime::RegisterGasRuntimeClasses();
     RegisterUIFrameworkClasses();
     RegisterDialogsClasses();
+    RegisterInGameClasses();
     RegisterGasGameClasses();
     RegisterModeClasses();
     RegisterUnitsClasses();

@@ -1,0 +1,23 @@
+#include "ui/ingame/hud_tools.h"
+
+#include "engine/render/camera.h"
+#include "foundation/asset_manager.h"
+#include "ui/dialogs/message_box_panel.h"
+
+namespace UI::Hud {
+
+Vec2 ScreenToWorld(Vec2 point) { return Engine::Camera::Main()->ScreenToWorldPoint(point); }
+
+Vec2 WorldToScreen(Vec2 point) { return Engine::Camera::Main()->WorldToScreenPoint(point); }
+
+Engine::SpriteRef LoadSprite(std::string_view atlas, std::string_view name)
+{
+    return Manager::AssetManager::Instance().LoadSprite(Engine::SpriteAtlas::AddressOf(atlas), name);
+}
+
+void Explain(std::string_view title, std::string_view text)
+{
+    GetUI<Panels::MessageBoxPanel>().Refresh(title, text, Understood, {}, std::nullopt, {}).Show();
+}
+
+} // namespace UI::Hud
