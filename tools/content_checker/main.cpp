@@ -7,6 +7,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/template.h"
 #include "table_assets.h"
+#include "trigger_parameters.h"
 
 #include <fmt/core.h>
 
@@ -35,9 +36,11 @@ int main(int argc, char** argv)
                 fmt::print(stderr, "{} (in {})\n", error.what(), address);
         }
     }
-    for (const std::string& fault : FindMissingTableAssets()) {
-        faults.Add(fault);
-        fmt::print(stderr, "{}\n", fault);
+    for (const auto check : {FindMissingTableAssets, FindWrongTriggerParameters}) {
+        for (const std::string& fault : check()) {
+            faults.Add(fault);
+            fmt::print(stderr, "{}\n", fault);
+        }
     }
     return faults.empty() ? 0 : 1;
 }

@@ -99,10 +99,9 @@ protected:
     virtual void OnGInitAsc();
     virtual void OnGInitTriggers();
 
-    /// Shows a sprite of the atlas "Block".
-    void ShowBoardSprite(const std::string& name) const;
-    /// The row's picture for the run's country.
-    std::string CountryIcon() const;
+    static std::string Country();
+    /// A row's picture for the run's country.
+    static std::string CountryIcon(const cfg::data::Build& row);
 
     /// Ticks once a second during construction.
     Manager::TweenInfoRef BuildTimeTimer;
@@ -111,6 +110,7 @@ private:
     void ChangeStage(GBuildStage stage);
     void OnBuildTimeReduce();
     void KillBuildTimer();
+    void StopObserving();
     void UpdateTipIcon();
     void OnChanChuUpdate(GAS::Runtime::AttributeBase&, float, float);
     float OnJuMinMaxChange(GAS::Runtime::AttributeBase&, float value);

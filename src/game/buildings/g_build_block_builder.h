@@ -78,6 +78,7 @@ private:
     bool EvaluateCrewGate();
     std::string BuildSoundKey() const;
 
+    void SendWalker(const GBuildBlockBase& from, Engine::Action onArrival, const std::vector<std::string>& tools = {});
     void SendFirstWorker();
     void OnWorkerArrived();
     void EvaluateProductionGates() const;

@@ -1,0 +1,78 @@
+#include "app/entry.h"
+
+#include "config/config_manager.h"
+#include "engine/core/clock.h"
+#include "engine/render/camera.h"
+#include "engine/scene/runtime.h"
+#include "engine/text/markup.h"
+#include "foundation/asset_manager.h"
+#include "foundation/audio/audio_manager.h"
+#include "game/flow/achievement_manager.h"
+#include "game/mode/game_mode_manager.h"
+#include "game/mode/screens.h"
+#include "services/app.h"
+#include "services/app_save_manager.h"
+#include "services/cos_manager.h"
+#include "services/debug_options.h"
+#include "services/save_manager.h"
+#include "services/taptap_manager.h"
+#include "services/user_manager.h"
+#include "ui/dialogs/game_loading_panel.h"
+#include "ui/dialogs/message_box_panel.h"
+#include "ui/framework/ui_manager.h"
+
+namespace {
+
+constexpr int FramesPerSecond = 50;
+
+/// Without this the player would sit before an empty window.
+void ShowStartFailure(std::string_view reason)
+{
+    const auto quit = UI::Panels::ThenClose(Engine::Runtime::RequestQuit);
+    UI::GetUI<UI::Panels::MessageBoxPanel>()
+        .Refresh("启动失败", Engine::EscapeMarkup(reason), "退出", quit, std::nullopt, {})
+        .Show();
+}
+
+} // namespace
+
+void Main::OnFirstFrame()
+{
+    Spawn(this, Start());
+}
+
+Task<> Main::Start()
+{
+    DebugOptions::Register();
+    Engine::Time::SetTargetFrameRate(FramesPerSecond);
+    App::UICamera = UICamera;
+    App::WorldCamera = WorldCamera;
+    App::UICanvas = UICanvas;
+    co_await NextFrame();
+
+    try {
+        InitializeServices();
+    } catch (const std::exception& error) {
+        ShowStartFailure(error.what());
+        throw;
+    }
+    UI::GetUI<UI::Panels::GameLoadingPanel>().Open(false);
+    co_await UserManager::Instance().Initialized();
+    Game::Screens::Get().ShowMainPanel();
+}
+
+void Main::InitializeServices() const
+{
+    using namespace Manager;
+    TaptapManager::Instance().Initialized();
+    CosManager::Instance().Initialized();
+    AssetManager::Instance().Initialized();
+    AudioManager::Instance().Initialized();
+    ConfigManager::Instance().Initialized();
+    SaveManager::Instance().Initialized();
+    AppSaveManager::Instance().Initialized();
+    AchievementManager::Instance().Initialized();
+    GameModeManager::Instance().Initialized(*WorldCamera, *WorldRoot);
+    AudioManager::Instance().SetBgmVolume(AppSaveManager::Instance().GetBgmVolume());
+    AudioManager::Instance().SetSfxVolume(AppSaveManager::Instance().GetSfxVolume());
+}

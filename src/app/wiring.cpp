@@ -1,0 +1,24 @@
+#include "app/wiring.h"
+
+#include "engine/platform/curl_transport.h"
+#include "game/mode/screens.h"
+#include "services/local/local_server.h"
+#include "services/local/local_store_account.h"
+#include "services/net/object_store.h"
+#include "services/service_settings.h"
+#include "ui/framework/ui_manager.h"
+
+using Engine::Install;
+
+void InstallBackEnds(const ServiceSettings& settings)
+{
+    Install<ServiceSettings>(std::make_unique<ServiceSettings>(settings));
+    Install<StoreAccount>(std::make_unique<LocalStoreAccount>());
+    Install<ObjectStore>(std::make_unique<S3ObjectStore>(settings.StorageEndpoint));
+    if (settings.ServerAddress.empty())
+        Install<Engine::HttpTransport>(std::make_unique<LocalServer>());
+    else
+        Install<Engine::HttpTransport>(std::make_unique<Engine::CurlTransport>());
+}
+
+void ConnectScreens() {}

@@ -1,0 +1,202 @@
+#include "services/app_save_manager.h"
+
+#include "config/beans.h"
+#include "config/keys.h"
+#include "engine/core/clock.h"
+#include "engine/core/fields.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/events/event_manager.h"
+#include "foundation/events/profile_events.h"
+#include "foundation/tools/list_tools.h"
+#include "game/save/worker_priorities.h"
+#include "services/save_manager.h"
+#include "services/version.h"
+#include "ui/dialogs/message_box_panel.h"
+#include "ui/dialogs/tips_panel.h"
+#include "ui/framework/ui_manager.h"
+
+namespace WorkerPriorities = Game::Save::WorkerPriorities;
+
+namespace {
+
+constexpr int GiftsPerDay = 5;
+
+/// Two to four numbers joined by points.
+std::optional<std::vector<int>> ParseVersion(std::string_view text)
+{
+    std::vector<int> numbers;
+    for (const std::string& part : Engine::Split(text, ".")) {
+        const auto number = Engine::TryParseInt(part);
+        if (!number || *number < 0)
+            return std::nullopt;
+        numbers.push_back(*number);
+    }
+    return numbers.size() >= 2 && numbers.size() <= 4 ? std::optional(numbers) : std::nullopt;
+}
+
+std::optional<AppSaveData> ReadProfile()
+{
+    try {
+        return Engine::FromJsonText<AppSaveData>(SaveManager::Instance().ReadAppSaveFile());
+    } catch (const std::runtime_error& error) {
+        Log::Error("[AppSaveManager][Initialized] 局外存档损坏 {}", error.what());
+        Engine::Guard("setting the profile aside", [] { SaveManager::Instance().SetAppSaveFileAside(); });
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void AppSaveManager::Initialized()
+{
+    Data = ReadProfile().value_or(AppSaveData{.Resource = Amounts{{"GongXun", 5}, {"RongYu", 10}}});
+    Manager::AudioManager::Instance().IsPerformanceMode = {this, &AppSaveManager::GetXnToggle};
+    ApplyVolumes();
+    Event::Bus().TriggerEvent<Event::UpdateSaveDataEvent>();
+}
+
+void AppSaveManager::SetData(AppSaveData data)
+{
+    Data = std::move(data);
+    ApplyVolumes();
+    Save();
+    Event::Bus().TriggerEvent<Event::UpdateSaveDataEvent>();
+}
+
+void AppSaveManager::Save()
+{
+    SaveManager::Instance().AppSaveDataFile(Engine::ToJsonText(Data));
+}
+
+void AppSaveManager::ApplyVolumes() const
+{
+    Manager::AudioManager::Instance().SetBgmVolume(GetBgmVolume());
+    Manager::AudioManager::Instance().SetSfxVolume(GetSfxVolume());
+}
+
+void AppSaveManager::SetXnToggle(bool isOn)
+{
+    Data.XnToggle = isOn;
+    Event::Bus().TriggerEvent<Event::UpdateXnToggleEvent>();
+}
+
+void AppSaveManager::AddTechOutsider(std::string tech)
+{
+    GetTechOutsiders().push_back(std::move(tech));
+    Event::Bus().TriggerEvent<Event::TechOutsiderEvent>();
+}
+
+void AppSaveManager::AddResource(std::string_view key, int value)
+{
+    int& amount = GetResource()[key];
+    amount = Engine::ToInt(static_cast<double>(amount) + value);
+    Event::Bus().TriggerEvent(Event::AppResourceUpdate{.Key = std::string(key), .Value = amount});
+}
+
+void AppSaveManager::AddResource(const Resources& resources)
+{
+    for (const auto& resource : resources)
+        AddResource(resource.Key, resource.Value);
+}
+
+bool AppSaveManager::IsEnoughCost(const Resources& costs)
+{
+    return std::all_of(costs.begin(), costs.end(),
+                       [&](const auto& cost) { return GetResourceValue(cost.Key) >= cost.Value; });
+}
+
+bool AppSaveManager::MinsResources(const Resources& costs)
+{
+    if (!IsEnoughCost(costs))
+        return false;
+    for (const auto& cost : costs)
+        AddResource(cost.Key, -cost.Value);
+    return true;
+}
+
+int AppSaveManager::WriteRongYuLevel(std::string_view level, int wave)
+{
+    Amounts& best = GetBestRongYuLevel();
+    const int old = best.GetOr(level);
+    if (!best.TryAdd(level, wave))
+        best[level] = std::max(old, wave);
+    return wave > old ? Engine::ToInt(static_cast<double>(wave) - old) : 0;
+}
+
+void AppSaveManager::SetBuildAllocInts(const BuildRows& builds)
+{
+    Data.BuildAllocInts = WorkerPriorities::FromOrder(builds);
+}
+
+AppSaveManager::BuildRows AppSaveManager::GetBuildAllocBuilds()
+{
+    return WorkerPriorities::Order(GetBuildAllocInts());
+}
+
+AppSaveManager::Keys AppSaveManager::GetBaseBuildAllocBuilds()
+{
+    return WorkerPriorities::BaseOrder(GetBuildAllocInts())
+        .value_or(Keys{Manager::BuildKeys::MinZhai, Manager::BuildKeys::JunYing});
+}
+
+void AppSaveManager::AddUniqueId(std::string id)
+{
+    GetUniqueIds().push_back(std::move(id));
+    Event::Bus().TriggerEvent<Event::AppUniqueIdUpdateEvent>();
+}
+
+bool AppSaveManager::IsStrengthenSkinActivated(std::string_view key)
+{
+    return Tools::Has(GetStrengthenSkins(), key);
+}
+
+void AppSaveManager::AddStrengthenSkin(std::string key)
+{
+    GetStrengthenSkins().push_back(std::move(key));
+    Event::Bus().TriggerEvent<Event::UpdateSaveDataEvent>();
+}
+
+bool AppSaveManager::IsShowUpdateVersion()
+{
+    const auto shown = ParseVersion(Data.UpdateVersion.value_or(""));
+    if (shown && shown >= ParseVersion(AppVersion()))
+        return false;
+    Data.UpdateVersion = AppVersion();
+    return true;
+}
+
+AppSaveManager::DailyGift AppSaveManager::GetMeiRiLiBaoValue()
+{
+    const Engine::DateTime now = Engine::WallClock::Local();
+    DailyGift gift{fmt::format("{0}_{1}_{2}", now.Year, now.Month, now.Day), GiftsPerDay};
+    const auto stored = Engine::Split(Data.MeiRiLiBao.value_or("0/0"), "/");
+    if (stored.size() >= 2 && stored[0] == gift.Date)
+        gift.ClaimsLeft = Engine::TryParseInt(stored[1]).value_or(GiftsPerDay);
+    Data.MeiRiLiBao = fmt::format("{0}/{1}", gift.Date, gift.ClaimsLeft);
+    return gift;
+}
+
+bool AppSaveManager::UseMeiRiLiBaoValue()
+{
+    const DailyGift gift = GetMeiRiLiBaoValue();
+    if (gift.ClaimsLeft <= 0)
+        return false;
+    Data.MeiRiLiBao = fmt::format("{0}/{1}", gift.Date, gift.ClaimsLeft - 1);
+    return true;
+}
+
+void AppSaveManager::ClaimMeiRiLiBao()
+{
+    if (!UseMeiRiLiBaoValue()) {
+        UI::Toast("领取失败");
+        return;
+    }
+    AddResource("GongXun", GiftGongXun);
+    AddResource("RongYu", GiftRongYu);
+    Save();
+    const std::string text =
+        fmt::format(R"(获得: {}<sprite name="GongXun">和{}<sprite name="RongYu">)", GiftGongXun, GiftRongYu);
+    UI::GetUI<UI::Panels::MessageBoxPanel>().Refresh("提示", text, "确认", {}, std::nullopt, {}).Show();
+}

@@ -1,0 +1,109 @@
+#include "services/cos_manager.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/number_text.h"
+#include "foundation/events/event_manager.h"
+#include "foundation/events/profile_events.h"
+#include "services/app.h"
+#include "services/service_settings.h"
+#include "services/user_manager.h"
+
+namespace {
+
+constexpr std::int64_t RefreshAheadSeconds = 120;
+constexpr double SecondsBetweenRefreshes = 60;
+
+void LogProgress(std::int64_t completed, std::int64_t total)
+{
+    Log::Info("progress = {}%", Engine::TrimmedText(static_cast<float>(completed) * 100 / static_cast<float>(total)));
+}
+
+} // namespace
+
+CosManager::CustomQCloudCredentialProvider::CustomQCloudCredentialProvider()
+{
+    Event::Bus().AddListener<Event::UpdateLoginEvent>({this, &CustomQCloudCredentialProvider::OnUpdateLoginEvent});
+}
+
+void CosManager::CustomQCloudCredentialProvider::Refresh()
+{
+    _lastRefresh = Engine::Time::RealNow();
+    // A reply that is still on its way belongs to the login before.
+    EndLife();
+    if (UserManager::Instance().IsLogin()) {
+        Spawn(CurrentLife(), Fetch());
+        return;
+    }
+    SecretId = SecretKey = SessionToken = "";
+    KeyTime = ";";
+    _expiry = 0;
+}
+
+void CosManager::CustomQCloudCredentialProvider::RefreshIfDue()
+{
+    if (_expiry > 0 && Engine::Time::RealNow() - _lastRefresh >= SecondsBetweenRefreshes &&
+        Engine::WallClock::UtcMilliseconds() / 1000 + RefreshAheadSeconds >= _expiry)
+        Refresh();
+}
+
+Task<> CosManager::CustomQCloudCredentialProvider::Fetch()
+{
+    const Engine::DataNode reply = co_await App::ApiGetCloudStorageSts();
+    const Engine::DataNode& data = reply.At("data");
+    const Engine::DataNode& credentials = data.At("credentials");
+    // Everything is read before anything is replaced.
+    const std::string& id = credentials.At("tmpSecretId").AsText();
+    const std::string& key = credentials.At("tmpSecretKey").AsText();
+    const std::string& token = credentials.At("sessionToken").AsText();
+    const std::int64_t start = data.At("startTime").AsInt64();
+    _expiry = data.At("expiredTime").AsInt64();
+    SecretId = id;
+    SecretKey = key;
+    SessionToken = token;
+    KeyTime = fmt::format("{0};{1}", start, _expiry);
+}
+
+void CosManager::Initialized()
+{
+    bucket = ServiceSettings::Current().StorageBucket;
+    bucketRegion = ServiceSettings::Current().StorageRegion;
+    _credentials.emplace();
+}
+
+void CosManager::OnFrame()
+{
+    if (_credentials)
+        _credentials->RefreshIfDue();
+}
+
+ObjectAccess CosManager::AccessTo(const std::string& filePath) const
+{
+    const CustomQCloudCredentialProvider& held = _credentials.value();
+    return {bucket, filePath, {bucketRegion, held.SecretId, held.SecretKey, held.SessionToken}};
+}
+
+bool CosManager::SetBytes(std::string bytes, const std::string& filePath) const
+{
+    const std::size_t size = bytes.size();
+    try {
+        Engine::Shared<ObjectStore>().Put(AccessTo(filePath), std::move(bytes));
+    } catch (const Engine::IoError& error) {
+        Log::Error("[CosManager][SetBytes] 上传失败 {}", error.what());
+        return false;
+    }
+    Log::Info("[CosManager][SetBytes] 已上传{}字节", size);
+    return true;
+}
+
+std::optional<std::string> CosManager::GetBytes(const std::string& filePath) const
+{
+    try {
+        std::string bytes = Engine::Shared<ObjectStore>().Get(AccessTo(filePath), LogProgress);
+        Log::Info("[CosManager][GetBytes] 已下载{}字节", bytes.size());
+        return bytes;
+    } catch (const Engine::IoError& error) {
+        Log::Error("[CosManager][GetBytes] 下载失败 {}", error.what());
+        return std::nullopt;
+    }
+}

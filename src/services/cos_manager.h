@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/task.h"
+#include "foundation/singleton_scene.h"
+#include "services/net/object_store.h"
+
+namespace Event {
+struct UpdateLoginEvent;
+}
+
+/// Moves the cloud package to and from the object store. Transfers block; their errors are logged, never thrown.
+class CosManager final : public Velmor::Tools::SingletonScene<CosManager> {
+public:
+    /// Keeps the temporary credentials that the game server hands out, in step with the login.
+    class CustomQCloudCredentialProvider final : public Engine::Object {
+    public:
+        CustomQCloudCredentialProvider();
+
+        std::string SecretId;
+        std::string SecretKey;
+        std::string SessionToken;
+        /// "start;expiry", in seconds as the server sends them.
+        std::string KeyTime = ";";
+
+        /// Does not wait. A failure is logged and leaves the credentials as they were.
+        void Refresh();
+        /// Asks for new ones shortly before the old run out, since a transfer cannot wait for them.
+        void RefreshIfDue();
+
+    private:
+        void OnUpdateLoginEvent(const Event::UpdateLoginEvent&) { Refresh(); }
+        Task<> Fetch();
+
+        std::int64_t _expiry = 0;
+        double _lastRefresh = 0;
+    };
+
+    std::string bucket;
+    std::string bucketRegion;
+
+    void Initialized();
+    bool SetBytes(std::string bytes, const std::string& filePath) const;
+    std::optional<std::string> GetBytes(const std::string& filePath) const;
+
+    void OnFrame() override;
+
+private:
+    ObjectAccess AccessTo(const std::string& filePath) const;
+
+    std::optional<CustomQCloudCredentialProvider> _credentials;
+};

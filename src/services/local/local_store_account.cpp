@@ -1,0 +1,60 @@
+#include "services/local/local_store_account.h"
+
+#include "engine/core/log.h"
+#include "engine/storage/preferences.h"
+
+#include <random>
+
+namespace {
+
+constexpr char IdentityKey[] = "LocalAccountId";
+
+/// Not from the game's generator: two installations started with one seed must not share an identity.
+std::string DrawIdentity()
+{
+    std::random_device entropy;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+}
+
+} // namespace
+
+const StoreAccount::Account& LocalStoreAccount::TheAccount()
+{
+    if (!_account) {
+        std::string identity = Engine::Preferences::GetText(IdentityKey);
+        if (identity.empty()) {
+            identity = DrawIdentity();
+            // A data folder that cannot be written must not keep the player out of the game.
+            Engine::Guard("keeping the local account", [&] { Engine::Preferences::SetText(IdentityKey, identity); });
+        }
+        _account = Account{identity, {"local", "local"}};
+    }
+    return *_account;
+}
+
+Task<std::optional<StoreAccount::Account>> LocalStoreAccount::GetCurrentAccount()
+{
+    co_return _isSignedIn ? std::optional(TheAccount()) : std::nullopt;
+}
+
+Task<StoreAccount::Account> LocalStoreAccount::Login(std::vector<std::string>)
+{
+    _isSignedIn = true;
+    co_return TheAccount();
+}
+
+void LocalStoreAccount::StartComplianceCheck(const std::string&)
+{
+    ReportCompliance(CompliancePassed);
+}
+
+void LocalStoreAccount::ReportCompliance(int code)
+{
+    Spawn(this, DeliverCompliance(code));
+}
+
+Task<> LocalStoreAccount::DeliverCompliance(int code)
+{
+    co_await NextFrame();
+    _onCompliance(code, "");
+}

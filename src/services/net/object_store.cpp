@@ -1,0 +1,65 @@
+#include "services/net/object_store.h"
+
+#include "engine/core/errors.h"
+#include "engine/core/strings.h"
+#include "engine/platform/curl_transport.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+/// The game stands still during a transfer.
+constexpr int TimeoutSeconds = 30;
+
+bool IsUnreserved(char letter)
+{
+    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9') ||
+           Engine::Contains("-_.~", {&letter, 1});
+}
+
+/// The path comes from the server, and must name an object of the bucket and nothing else.
+std::string EncodePath(std::string_view path)
+{
+    std::string encoded;
+    for (const std::string& step : Engine::Split(path.substr(path.starts_with('/') ? 1 : 0), "/")) {
+        if (step == "." || step == "..")
+            throw Engine::IoError("the object's path leads out of its bucket");
+        encoded += '/';
+        for (const char letter : step)
+            encoded += IsUnreserved(letter) ? std::string(1, letter)
+                                            : fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+    }
+    return encoded;
+}
+
+} // namespace
+
+void S3ObjectStore::Put(const ObjectAccess& object, std::string bytes)
+{
+    Transfer(object,
+             {.Method = "PUT", .Headers = {{"Content-Type", "application/octet-stream"}}, .Body = std::move(bytes)});
+}
+
+std::string S3ObjectStore::Get(const ObjectAccess& object, Progress progress)
+{
+    return Transfer(object, {.OnProgress = std::move(progress)});
+}
+
+std::string S3ObjectStore::Transfer(const ObjectAccess& object, Engine::HttpRequest request) const
+{
+    if (_endpoint.empty() || object.Bucket.empty())
+        throw Engine::IoError("no object store is set");
+    if (object.Signing.AccessKeyId.empty())
+        throw Engine::IoError("there are no credentials for the object store");
+    request.Url = _endpoint + EncodePath(object.Bucket) + EncodePath(object.Path);
+    request.TimeoutSeconds = TimeoutSeconds;
+    request.Signing = object.Signing;
+
+    Engine::HttpResponse response = Engine::CurlTransport::Perform(std::move(request));
+    if (!response.Error.empty())
+        throw Engine::IoError(response.Error);
+    // A redirection is not followed, so it is no success. The body of a refusal may quote the credentials.
+    if (response.Status / 100 != 2)
+        throw Engine::IoError(fmt::format("the object store answered with status {}", response.Status));
+    return std::move(response.Body);
+}

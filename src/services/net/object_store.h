@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/platform/http.h"
+
+/// Where an object lies, and the temporary credentials that open it.
+struct ObjectAccess {
+    std::string Bucket;
+    std::string Path;
+    Engine::HttpSigning Signing;
+};
+
+/// Puts and gets whole objects while the caller waits. A failure throws `IoError`, whose text holds no credentials.
+class ObjectStore {
+public:
+    using Progress = std::function<void(std::int64_t done, std::int64_t total)>;
+
+    virtual ~ObjectStore() = default;
+    virtual void Put(const ObjectAccess& object, std::string bytes) = 0;
+    virtual std::string Get(const ObjectAccess& object, Progress progress) = 0;
+};
+
+/// An S3-compatible store, addressed as endpoint/bucket/path. Without an endpoint or a bucket every transfer fails.
+class S3ObjectStore final : public ObjectStore {
+public:
+    explicit S3ObjectStore(std::string endpoint) : _endpoint(std::move(endpoint)) {}
+
+    void Put(const ObjectAccess& object, std::string bytes) override;
+    std::string Get(const ObjectAccess& object, Progress progress) override;
+
+private:
+    std::string Transfer(const ObjectAccess& object, Engine::HttpRequest request) const;
+
+    std::string _endpoint;
+};

@@ -1,0 +1,6 @@
+#include "services/version.h"
+
+std::string_view AppVersion()
+{
+    return TARNHOLM_VERSION;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string_view>
+
+/// The application's dotted version.
+std::string_view AppVersion();
