@@ -42,4 +42,4 @@ add_layer(app FOLDERS app EXCLUDE "app/main.cpp" ABOVE screens)
 
 target_link_libraries(engine_core PRIVATE spdlog::spdlog yaml-cpp nlohmann_json::nlohmann_json PkgConfig::Pcre2)
 target_link_libraries(engine PRIVATE box2d::box2d PkgConfig::Platform)
-set_source_files_properties(src/app/version.cpp PROPERTIES COMPILE_DEFINITIONS TARNHOLM_VERSION="${PROJECT_VERSION}")
+set_source_files_properties(src/services/version.cpp PROPERTIES COMPILE_DEFINITIONS TARNHOLM_VERSION="${PROJECT_VERSION}")

@@ -1,13 +1,18 @@
 #include "app/classes.h"
 
+#include "app/entry.h"
+#include "engine/render/camera.h"
+#include "engine/scene/class_registry.h"
+#include "engine/widgets/canvas.h"
 #include "foundation/classes.h"
+#include "game/buildings/classes.h"
 #include "game/mode/classes.h"
+#include "game/units/classes.h"
 #include "gas/game/classes.h"
 #include "gas/runtime/classes.h"
 #include "ui/dialogs/classes.h"
 #include "ui/framework/classes.h"
 #include "ui/ingame/classes.h"
-#include "game/units/classes.h"
 
 void RegisterGameClasses()
 {
@@ -19,4 +24,6 @@ void RegisterGameClasses()
     RegisterGasGameClasses();
     RegisterModeClasses();
     RegisterUnitsClasses();
+    RegisterBuildingClasses();
+    Engine::ClassRegistry::Register<Main>();
 }

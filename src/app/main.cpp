@@ -1,8 +1,8 @@
 #include "app/launch.h"
-#include "app/version.h"
 #include "engine/assets/asset.h"
 #include "engine/platform/main_loop.h"
 #include "engine/storage/files.h"
+#include "services/version.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -26,7 +26,7 @@ void DescribeOptions(CLI::App& commandLine, Engine::Runtime::Options& runtime, E
 int Run(int argc, char** argv)
 {
     Engine::Runtime::Options runtime{.Seed = std::random_device()()};
-    Engine::Window::Options window{.Title = "Tarnholm", .Icon = "UI/castle"};
+    Engine::Window::Options window{.Title = "Tarnholm", .Icon = "Pictures/WindowIcon"};
 
     CLI::App commandLine("Tarnholm: build a town and hold its walls.", ProgramName);
     DescribeOptions(commandLine, runtime, window);
@@ -40,7 +40,8 @@ int Run(int argc, char** argv)
         throw std::runtime_error("there is no compiled content in " + runtime.ContentFolder.string() +
                                  "; build it with scripts/play, or name its folder with --content-dir");
 
-    Engine::RunInWindow(runtime, window, LaunchGame);
+    const auto settings = ServiceSettings::Read(Engine::Files::UserConfigFolder(ProgramName) / "settings.yaml");
+    Engine::RunInWindow(runtime, window, [&] { LaunchGame(settings); });
     return EXIT_SUCCESS;
 }
 

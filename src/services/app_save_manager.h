@@ -18,6 +18,9 @@ public:
         int ClaimsLeft = 0;
     };
 
+    static constexpr int GiftGongXun = 5;
+    static constexpr int GiftRongYu = 2;
+
     AppSaveData Data;
 
     /// Reads the profile, or begins a new one, and applies its sound settings.
@@ -76,6 +79,8 @@ public:
     DailyGift GetMeiRiLiBaoValue();
     /// Uses up one claim, if one is left.
     bool UseMeiRiLiBaoValue();
+    /// Pays one claim of the daily gift and says so, or says that none is left.
+    void ClaimMeiRiLiBao();
 
 private:
     template <class T>

@@ -49,6 +49,7 @@ public:
 
 private:
     void WriteSaveInfos() const;
+    Task<> AutoSaveCloudStorage();
 
     double _lastAutoSaveRealtime = 0;
 };

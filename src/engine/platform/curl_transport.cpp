@@ -26,8 +26,7 @@ bool IsValidHeader(const std::pair<std::string, std::string>& header)
 /// One request on its way. Curl points into it, so it never moves.
 class Transfer {
 public:
-    Transfer(HttpRequest request, HttpTransport::Completion done)
-        : _request(std::move(request)), _done(std::move(done))
+    Transfer(HttpRequest request, HttpTransport::Completion done) : _request(std::move(request)), _done(std::move(done))
     {
         if (_request.Signing)
             Sign(*_request.Signing);
@@ -185,6 +184,18 @@ private:
 void CurlTransport::Send(HttpRequest request, Completion done)
 {
     Shared<Transfers>().Start(std::move(request), std::move(done));
+}
+
+HttpResponse CurlTransport::Perform(HttpRequest request)
+{
+    HttpResponse response;
+    Transfer transfer(std::move(request), [&](HttpResponse received) { response = std::move(received); });
+    if (!transfer.HasEnded()) {
+        const CURLcode result = curl_easy_perform(transfer.Handle());
+        transfer.End(result == CURLE_OK ? "" : curl_easy_strerror(result));
+    }
+    transfer.Report();
+    return response;
 }
 
 } // namespace Engine

@@ -9,6 +9,9 @@ namespace Engine {
 class CurlTransport final : public HttpTransport {
 public:
     void Send(HttpRequest request, Completion done) override;
+
+    /// Carries one request while the caller waits.
+    static HttpResponse Perform(HttpRequest request);
 };
 
 } // namespace Engine

@@ -157,8 +157,13 @@ SceneObject* SceneObject::Find(std::string_view path)
         return Find(rest);
     if (name == "..")
         return _parent ? _parent->Find(rest) : nullptr;
+    const bool isAnyDepth = name == "**";
+    if (SceneObject* found = isAnyDepth ? Find(rest) : nullptr)
+        return found;
     for (SceneObject* child : _children) {
-        if (SceneObject* found = child->Name == name && !child->_isDoomed ? child->Find(rest) : nullptr)
+        if (child->_isDoomed || (!isAnyDepth && child->Name != name))
+            continue;
+        if (SceneObject* found = child->Find(isAnyDepth ? path : rest))
             return found;
     }
     return nullptr;

@@ -51,7 +51,7 @@ public:
     void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
     void DestroyChildren();
 
-    /// By relative path ("A/B", "..", "."), active or not, trying every sibling of the same name.
+    /// By relative path ("A/B", "..", ".", "**" for any depth), active or not, trying every sibling of the same name.
     SceneObject* Find(std::string_view path);
     /// The first object of that name anywhere below, depth first.
     SceneObject* FindDescendant(std::string_view name);

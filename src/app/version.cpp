@@ -1,6 +1,0 @@
-#include "app/version.h"
-
-std::string_view AppVersion()
-{
-    return TARNHOLM_VERSION;
-}
