@@ -23,6 +23,14 @@ void DescribeOptions(CLI::App& commandLine, Engine::Runtime::Options& runtime, E
     commandLine.add_flag("--debug-console", window.HasDebugConsole, "Offer the developer's console (F1)");
 }
 
+/// Beside the executable in a build folder; under "share" in an installation.
+std::filesystem::path BundledContent()
+{
+    const auto beside = Engine::Files::ExecutableFolder() / "content";
+    const auto installed = Engine::Files::ExecutableFolder().parent_path() / "share" / ProgramName / "content";
+    return !Engine::Files::Exists(beside) && Engine::Files::Exists(installed) ? installed : beside;
+}
+
 int Run(int argc, char** argv)
 {
     Engine::Runtime::Options runtime{.Seed = std::random_device()()};
@@ -35,7 +43,7 @@ int Run(int argc, char** argv)
     if (runtime.DataFolder.empty())
         runtime.DataFolder = Engine::Files::UserDataFolder(ProgramName);
     if (runtime.ContentFolder.empty())
-        runtime.ContentFolder = Engine::Files::ExecutableFolder() / "content";
+        runtime.ContentFolder = BundledContent();
     if (!std::filesystem::is_directory(runtime.ContentFolder / Engine::AssetRoot))
         throw std::runtime_error("there is no compiled content in " + runtime.ContentFolder.string() +
                                  "; build it with scripts/play, or name its folder with --content-dir");
