@@ -2,13 +2,20 @@
 
 #include "engine/render/camera.h"
 #include "foundation/asset_manager.h"
+#include "services/app.h"
 #include "ui/dialogs/message_box_panel.h"
 
 namespace UI::Hud {
 
-Vec2 ScreenToWorld(Vec2 point) { return Engine::Camera::Main()->ScreenToWorldPoint(point); }
+Vec2 ScreenToWorld(Vec2 point)
+{
+    return App::WorldCamera->ScreenToWorldPoint(point);
+}
 
-Vec2 WorldToScreen(Vec2 point) { return Engine::Camera::Main()->WorldToScreenPoint(point); }
+Vec2 WorldToScreen(Vec2 point)
+{
+    return App::WorldCamera->WorldToScreenPoint(point);
+}
 
 Engine::SpriteRef LoadSprite(std::string_view atlas, std::string_view name)
 {

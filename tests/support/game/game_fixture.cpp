@@ -13,6 +13,7 @@
 #include "game/mode/game_tools.h"
 #include "gas/game/gas_tools.h"
 #include "gas/runtime/ability_system_component.h"
+#include "services/app.h"
 #include "services/app_save_manager.h"
 #include "services/save_manager.h"
 #include "ui/dialogs/game_loading_panel.h"
@@ -24,7 +25,9 @@ void GameFixture::BootServices()
     RegisterGameClasses();
     // First, because the oldest objects are the first to end, and the game calls the services while it does.
     SceneObject& world = SceneObject::Create("WorldRoot");
-    SceneObject& camera = InstantiateYaml("{name: WorldCamera, Camera: {OrthographicSize: 4}, FixedAspectCamera: {}}");
+    SceneObject& camera = InstantiateYaml(
+        R"({name: WorldCamera, Camera: {OrthographicSize: 4.2, Background: "#24483c"}, FixedAspectCamera: {}})");
+    App::WorldCamera = camera.RequireComponent<Engine::Camera>();
     UiDriver::CreateCanvas();
 
     Manager::AssetManager::Instance().Initialized();
@@ -32,7 +35,7 @@ void GameFixture::BootServices()
     Manager::ConfigManager::Instance().Initialized();
     SaveManager::Instance().Initialized();
     AppSaveManager::Instance().Initialized();
-    GameModeManager::Instance().Initialized(camera.RequireComponent<Engine::Camera>(), world);
+    GameModeManager::Instance().Initialized(*App::WorldCamera, world);
 }
 
 GameModeDefault& GameFixture::StartGame(GameModeDefaultInfo info)

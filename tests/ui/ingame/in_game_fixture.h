@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/economy_records.h"
 #include "game/buildings/g_build_block_achieve.h"
 #include "game/flow/d_battle_stage_procedure.h"
 #include "support/game/game_fixture.h"

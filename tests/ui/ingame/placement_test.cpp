@@ -1,4 +1,3 @@
-#include "config/economy_records.h"
 #include "engine/core/clock.h"
 #include "foundation/tools/list_tools.h"
 #include "in_game_fixture.h"
@@ -92,7 +91,9 @@ TEST_F(Placement, AnInterruptedDragCommitsOnce)
 {
     const std::array<std::function<void()>, 2> interruptions{
         [&] { Ui.Send({.Type = Engine::InputEvent::Kind::FocusLost}); },
-        [&] { Place("121", {0, 5}); }, // rebuilds the quick bar
+        [&] {
+            Place("121", {0, 5});
+        }, // rebuilds the quick bar
     };
     int x = 0;
     for (const auto& interrupt : interruptions) {

@@ -27,7 +27,8 @@ public:
     static bool IsTileClear(Vec2i tile)
     {
         const std::array corners{Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)};
-        return std::ranges::all_of(corners, [&](Vec2 to) { return IsFieldAt(UiDriver::World(Vec2(tile) + to * 0.38f)); });
+        return std::ranges::all_of(corners,
+                                   [&](Vec2 to) { return IsFieldAt(UiDriver::World(Vec2(tile) + to * 0.38f)); });
     }
 
     void Pan(float pixels)
@@ -45,7 +46,7 @@ TEST_F(InGameScreen, LeavesEveryTileOfTheFirstAndTheLastStageClear)
     Play();
     Mode().SetGameSpeed(0);
     Ui.TakePictures("InGame-start");
-    for (const Vec2i size : {Vec2i(1280, 640), Vec2i(1920, 1080), Vec2i(2400, 1080)}) {
+    for (const Vec2i& size : {Vec2i(1280, 640), Vec2i(1920, 1080), Vec2i(2400, 1080)}) {
         UiDriver::SetScreenSize(size.x, size.y);
         Step(2);
         for (int x = 0; x <= Mode().YesStageXTile.front(); ++x) {
@@ -215,7 +216,7 @@ TEST_F(InGameScreen, TheTimelineShowsTheComingWaves)
         Step(2);
         EXPECT_EQ(Marker(0).IsPulsing(), pulses);
         EXPECT_FLOAT_EQ(Marker(0).Box().AnchoredPosition().x, secondsLeft / 600 * Timeline().MaxWidth);
-            UI::UIManager::Instance().HideAllUI({typeid(UI::Panels::GameModeDefaultPanel)});
+        UI::UIManager::Instance().HideAllUI({typeid(UI::Panels::GameModeDefaultPanel)});
     }
     Ui.Tap(Marker(0));
     const std::string aboutFirstWave = Ui.AllText("MessageBoxPanel");
