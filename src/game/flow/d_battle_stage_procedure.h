@@ -43,6 +43,8 @@ public:
     /// The position in `Levels` of the row of a wave, counted from 0; -1 when there is no such wave.
     int GetLevelIndex(int index) const;
     int GetCurLevelIndex() const;
+    /// Never, when some waves are endless.
+    bool IsAllWavesBeaten() const;
     /// The play time at which a wave is due.
     int GetLevelTime(int index);
     int GetLastLevelTime();

@@ -38,15 +38,7 @@ public:
     /// Fades the clouds up to the right-most wall away, and those beyond it in.
     void SkyUpdate();
 
-    /// These answer a free tile, or `NoTile`: on a border row of a stage, anywhere in a stage, or beside a tile.
-    Vec2i RandomResourcesNotBuildCoordinate(int stage) const;
-    Vec2i RandomSpecifyVacantLot(int stage, const std::function<bool(Vec2i)>& rowFilter) const;
-    Vec2i RandomPutNotBuildCross(Vec2i tile, const std::function<bool(Vec2i)>& filter = {}) const;
-
 private:
-    void OnDefaultGuoJiaStartGame();
-    void OnWeiJinGuoJiaStartGame();
-
     void CreateSkies();
     void Subscribe();
     void RestartGrowthTimer();

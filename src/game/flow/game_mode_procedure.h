@@ -48,7 +48,7 @@ struct GmProcedureInfo {
 /// A state machine driven by a table, which a derived class fills in its constructor. It starts in the first state.
 class GameModeProcedure : public IGameModeProcedure {
 public:
-    class KillProcedureExecute final : public GameModeProcedureExecute {
+    class KillProcedureExecute : public GameModeProcedureExecute {
     public:
         int Execute() override { return GmProcedureState::Kill; }
     };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/handle.h"
+#include "foundation/events/event_manager.h"
 
 #include <string>
 #include <vector>
@@ -16,12 +16,19 @@ public:
     const std::vector<std::string> Args;
 
     virtual void OnStart() {}
-    /// Ends the listeners that are bound to `CurrentLife()`.
+    /// Ends what `Listen` began.
     virtual void OnEnd() { EndLife(); }
     /// Its line in the list of tasks.
     virtual std::string GetDescription() const = 0;
     /// Asked every frame. It may turn false again.
     virtual bool IsSuccess() const = 0;
+
+protected:
+    template <class Message, class Handler>
+    void Listen(Handler handler)
+    {
+        Event::Bus().AddListener<Message>({CurrentLife(), std::move(handler)});
+    }
 };
 
 } // namespace Game::General::Procedures::Default::Tutorial
