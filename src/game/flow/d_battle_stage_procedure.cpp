@@ -1,6 +1,7 @@
 #include "game/flow/d_battle_stage_procedure.h"
 
 #include "config/config_manager.h"
+#include "engine/core/shared.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/events/mode_events.h"
 #include "foundation/tools/list_tools.h"
@@ -61,7 +62,8 @@ void SwitchWork(const std::vector<std::string>& buildKeys, bool isWorker)
 } // namespace
 
 DBattleStageProcedure::DBattleStageProcedure()
-    : MUpdateAction(std::make_shared<MercenaryUpdateAction>()), AUpdateAction(std::make_shared<AlliesUpdateAction>()),
+    : MUpdateAction(std::make_shared<MercenaryUpdateAction>()),
+      AUpdateAction(std::make_shared<AlliesUpdateAction>()),
       _fightTimeStageProcedure(std::make_shared<FightTimeStage>(*this))
 {
     using std::make_shared;
@@ -115,16 +117,25 @@ int DBattleStageProcedure::GetLevelIndex(int index) const
     return static_cast<int>(std::ranges::find(Levels, row) - Levels.begin());
 }
 
-int DBattleStageProcedure::GetCurLevelIndex() const { return GetLevelIndex(RunTools::Mode().Save->GetLevelIndex()); }
+int DBattleStageProcedure::GetCurLevelIndex() const
+{
+    return GetLevelIndex(RunTools::Mode().Save->GetLevelIndex());
+}
 
-bool DBattleStageProcedure::IsAllWavesBeaten() const { return GetCurLevelIndex() < 0; }
+bool DBattleStageProcedure::IsAllWavesBeaten() const
+{
+    return GetCurLevelIndex() < 0;
+}
 
 int DBattleStageProcedure::GetLevelTime(int index)
 {
     return SumUpTo(*this, index, &cfg::data::Levels::ShowTime, _timeDic);
 }
 
-int DBattleStageProcedure::GetLastLevelTime() { return GetLevelTime(RunTools::Mode().Save->GetLevelIndex() - 1); }
+int DBattleStageProcedure::GetLastLevelTime()
+{
+    return GetLevelTime(RunTools::Mode().Save->GetLevelIndex() - 1);
+}
 
 float DBattleStageProcedure::GetELevelBloodPct(int index)
 {
@@ -151,8 +162,14 @@ std::string DBattleStageProcedure::GetSkinEquipKey(const std::string& baseKey)
     return baseKey;
 }
 
-void DBattleStageProcedure::BatchPauseBuildWork(const std::vector<std::string>& buildKeys) { SwitchWork(buildKeys, false); }
+void DBattleStageProcedure::BatchPauseBuildWork(const std::vector<std::string>& buildKeys)
+{
+    SwitchWork(buildKeys, false);
+}
 
-void DBattleStageProcedure::BatchResumeBuildWork(const std::vector<std::string>& buildKeys) { SwitchWork(buildKeys, true); }
+void DBattleStageProcedure::BatchResumeBuildWork(const std::vector<std::string>& buildKeys)
+{
+    SwitchWork(buildKeys, true);
+}
 
 } // namespace Game::General::Procedures::Default

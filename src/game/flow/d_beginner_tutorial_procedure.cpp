@@ -2,6 +2,7 @@
 
 #include "config/config_manager.h"
 #include "config/keys.h"
+#include "engine/core/log.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/events/mode_events.h"
 #include "game/flow/d_battle_stage_procedure.h"
@@ -55,10 +56,11 @@ Task<bool> LeaveTutorial()
 
 Task<bool> ConfirmSkipping(DialogAction goOn)
 {
-    UI::GetUI<MessageBoxPanel>().Refresh("跳过教程",
-                                         "不建议跳过教程。游戏的创新设计较多，建议所有未玩过本游戏的玩家都选择继续教程。"
-                                         "跳过教程仅限已经游玩过本游戏的老玩家使用。",
-                                         "跳过教程", LeaveTutorial, "继续教程", goOn, {.OkTopText = "仅限老玩家使用"});
+    UI::GetUI<MessageBoxPanel>().Refresh(
+        "跳过教程",
+        "不建议跳过教程。游戏的创新设计较多，建议所有未玩过本游戏的玩家都选择继续教程。"
+        "跳过教程仅限已经游玩过本游戏的老玩家使用。",
+        "跳过教程", LeaveTutorial, "继续教程", goOn, {.OkTopText = "仅限老玩家使用"});
     co_return false;
 }
 
@@ -220,8 +222,8 @@ DBeginnerTutorialProcedure::DBeginnerTutorialProcedure()
     Procedures.Add(Procedure::教程, {.Executes = {make_shared<TutorialStage>(*this)},
                                      .EndTrueState = Procedure::教程等待,
                                      .EndFalseState = Procedure::结束新手教程});
-    Procedures.Add(Procedure::教程等待,
-                   {.Executes = {make_shared<WaitTimeProcedureExecute>(PauseBetweenSheets)}, .EndTrueState = Procedure::教程});
+    Procedures.Add(Procedure::教程等待, {.Executes = {make_shared<WaitTimeProcedureExecute>(PauseBetweenSheets)},
+                                         .EndTrueState = Procedure::教程});
     Procedures.Add(Procedure::结束新手教程, {.Executes = {make_shared<EndBeginnerTutorialStage>(*this)}});
 }
 

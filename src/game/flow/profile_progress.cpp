@@ -1,6 +1,7 @@
 #include "game/flow/profile_progress.h"
 
 #include "config/config_manager.h"
+#include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 #include "services/app_save_manager.h"
 #include "services/user_manager.h"
@@ -13,7 +14,10 @@ int ResearchPercent()
                            static_cast<int>(Manager::GameTables().TBTechsOutsider.DataList.size()));
 }
 
-std::string EndlessBestKey() { return "[WuJin]" + UserManager::Instance().UID; }
+std::string EndlessBestKey()
+{
+    return "[WuJin]" + UserManager::Instance().UID;
+}
 
 void RecordEndlessBest(int wave)
 {
@@ -23,6 +27,9 @@ void RecordEndlessBest(int wave)
         Engine::Guard("the endless record", [&] { Engine::Preferences::SetInt(key, wave); });
 }
 
-std::string LevelSuccessId(std::string_view level) { return "LevelSuccess_" + std::string(level); }
+std::string LevelSuccessId(std::string_view level)
+{
+    return "LevelSuccess_" + std::string(level);
+}
 
 } // namespace ProfileProgress

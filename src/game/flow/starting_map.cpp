@@ -100,15 +100,16 @@ void StartingMap::OnWeiJinGuoJiaStartGame()
             Put(WeiJinZiYuan, {x, 0});
     }
     PutResources(PlanOf(CountryType::维京), [&](int stage) {
-        const auto tiles =
-            board.GetTileData([&](Vec2i tile) { return tile.y == LastRow() && IsInStage(tile.x, stage) && IsFree(tile); });
+        const auto tiles = board.GetTileData(
+            [&](Vec2i tile) { return tile.y == LastRow() && IsInStage(tile.x, stage) && IsFree(tile); });
         return tiles.empty() ? NoTile : tiles.front();
     });
 
     GBuildBlockAchieve* gatheringCamp = PutFinished(CaiJiYingDi, TileBeside(Anchor::Orchard));
     GBuildBlockAchieve* loggingCamp = PutFinished(FaMuYingDi, TileBeside(Anchor::Boar));
     PutRuinsAndStatues([](Vec2i tile) { return tile.y == 5; });
-    GBuildBlockAchieve* hut = PutFinished(YuMinXiaoWu, RandomSpecifyVacantLot(0, [](Vec2i tile) { return tile.y == 1; }));
+    GBuildBlockAchieve* hut =
+        PutFinished(YuMinXiaoWu, RandomSpecifyVacantLot(0, [](Vec2i tile) { return tile.y == 1; }));
     PutMarketAndHouse();
     for (GBuildBlockAchieve* building : {hut, gatheringCamp, loggingCamp})
         Staff(building);
@@ -133,7 +134,7 @@ Vec2i StartingMap::RandomSpecifyVacantLot(int stage, const TileTest& rowFilter) 
 
 Vec2i StartingMap::RandomPutNotBuildCross(Vec2i tile, const TileTest& filter) const
 {
-    for (const Vec2i offset : GBlockGeneral::CrossOffsets) {
+    for (const Vec2i& offset : GBlockGeneral::CrossOffsets) {
         const Vec2i neighbour = tile + offset;
         if (_mode.Block->Contains(neighbour) && _mode.IsAllowPlaced(neighbour) && (!filter || filter(neighbour)))
             return neighbour;
@@ -141,7 +142,10 @@ Vec2i StartingMap::RandomPutNotBuildCross(Vec2i tile, const TileTest& filter) co
     return NoTile;
 }
 
-bool StartingMap::IsFree(Vec2i tile) const { return !_mode.GetBlockInfo(tile).HasBuilding(); }
+bool StartingMap::IsFree(Vec2i tile) const
+{
+    return !_mode.GetBlockInfo(tile).HasBuilding();
+}
 
 bool StartingMap::IsInStage(int column, int stage) const
 {
@@ -149,9 +153,15 @@ bool StartingMap::IsInStage(int column, int stage) const
     return column < walls.at(stage) && (stage == 0 || column > walls[stage - 1]);
 }
 
-int StartingMap::LastRow() const { return _mode.Block->Y() - 1; }
+int StartingMap::LastRow() const
+{
+    return _mode.Block->Y() - 1;
+}
 
-int StartingMap::LastStage() const { return static_cast<int>(_mode.YesStageXTile.size()) - 1; }
+int StartingMap::LastStage() const
+{
+    return static_cast<int>(_mode.YesStageXTile.size()) - 1;
+}
 
 Vec2i StartingMap::TileBeside(Anchor anchor) const
 {
