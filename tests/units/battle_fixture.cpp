@@ -33,8 +33,11 @@ void BattleFixture::BeginBattle(const std::vector<Squad>& army, const std::vecto
     StartGame();
     _wave = *Cycle().Levels.front();
     _wave.WaveInfo.Create.clear();
-    for (const Horde& horde : wave)
-        _wave.WaveInfo.Create.push_back({.Key = horde.Enemy, .Number = horde.Count});
+    for (const Horde& horde : wave) {
+        auto& entry = _wave.WaveInfo.Create.emplace_back();
+        entry.Key = horde.Enemy;
+        entry.Number = horde.Count;
+    }
     Cycle().Levels.front() = &_wave;
     Mode().Save->AddTime(static_cast<float>(Cycle().GetLevelTime(0)));
     if (!RunUntil(IsFighting))
