@@ -200,14 +200,17 @@ void RemoveGameplayEffectInstant(AbilitySystemComponent& asc, const GameplayEffe
     if (!effect->IsInstantPolicy())
         Log::Error("[GasTools][RemoveGameplayEffectInstant] 请使用瞬时效果");
 
+    const ScopedSpec spec(effect->CreateSpec());
     std::vector<GameplayEffectModifier> reversed = effect->Modifiers;
     for (GameplayEffectModifier& modifier : reversed) {
+        // Calculated before the reversal: the food value reads the operations, and would be negated twice.
+        modifier.ModiferMagnitude = modifier.CalculateMagnitude(*spec, modifier.ModiferMagnitude);
+        modifier.MMC = nullptr;
         if (modifier.Operation == GEOperation::Add)
             modifier.Operation = GEOperation::Minus;
         else if (modifier.Operation == GEOperation::Minus)
             modifier.Operation = GEOperation::Add;
     }
-    const ScopedSpec spec(effect->CreateSpec());
     spec->SetModifiers(std::move(reversed));
     asc.ApplyModFromInstantGameplayEffect(*spec);
 }
