@@ -39,6 +39,7 @@ public:
     std::string bucketRegion;
 
     void Initialized();
+    bool HasCredentials() const { return _credentials && !_credentials->SecretId.empty(); }
     bool SetBytes(std::string bytes, const std::string& filePath) const;
     std::optional<std::string> GetBytes(const std::string& filePath) const;
 

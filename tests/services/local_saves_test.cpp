@@ -1,0 +1,157 @@
+#include "config/beans.h"
+#include "engine/core/clock.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "services/app.h"
+#include "services/app_save_manager.h"
+#include "services/local/local_store_account.h"
+#include "services/save_manager.h"
+#include "services/services_fixture.h"
+#include "services/taptap_manager.h"
+#include "services/user_manager.h"
+
+#include <gmock/gmock.h>
+
+using Engine::Preferences;
+namespace Files = Engine::Files;
+
+namespace {
+
+using LocalSaves = ServicesFixture;
+using OfflineSession = ServicesFixture;
+
+SaveManager& Slots()
+{
+    return SaveManager::Instance();
+}
+AppSaveManager& Profile()
+{
+    return AppSaveManager::Instance();
+}
+UserManager& User()
+{
+    return UserManager::Instance();
+}
+
+} // namespace
+
+TEST_F(LocalSaves, SlotsAndProfileOutlastTheApplication)
+{
+    Launch();
+    EXPECT_FALSE(Profile().MinsResources({{"GongXun", 1}, {"RongYu", 11}}));
+    EXPECT_EQ(Profile().WriteRongYuLevel("D3", 7), 7);
+    EXPECT_EQ(Profile().WriteRongYuLevel("D3", 5), 0);
+    EXPECT_EQ(Profile().WriteRongYuLevel("D3", 9), 2);
+    Profile().Save();
+    Slots().SaveDataFile(2, "run", "第1周");
+
+    EXPECT_EQ(Preferences::GetText("SaveManager_Save"), R"([null,null,{"Title":"第1周"},null])");
+    EXPECT_THAT(Files::Read(DataFolder() / "SaveManager_AppSave.config"),
+                testing::StartsWith(R"({"UpdateVersion":null,"BgmVolume":null,"SfxVolume":null,"TechOutsiders":)"));
+    Launch();
+    EXPECT_EQ(Slots().ReadDataFile(2), "run");
+    EXPECT_EQ(Profile().GetResourceValue("GongXun"), 5);
+    EXPECT_EQ(Profile().GetBestRongYuLevel().At("D3"), 9);
+}
+
+TEST_F(LocalSaves, DamageInOnePlaceLosesNothingElse)
+{
+    Launch();
+    Slots().SaveDataFile(0, R"({"Id":"ended"})", "a");
+    Slots().SaveDataFile(1, R"({"Id":"other"})", "b");
+    Slots().SaveDataFile(2, R"({"Id":"end)", "damaged");
+    Slots().SaveDataFile(3, "{}", "without an id");
+    Files::Write(DataFolder() / "SaveManager_AppSave.config", R"({"Resource":)");
+
+    ExpectError("局外存档损坏");
+    Launch();
+    Profile().Save();
+    EXPECT_EQ(Profile().GetResourceValue("RongYu"), 10);
+    EXPECT_EQ(Files::Read(DataFolder() / "SaveManager_AppSave.config.damaged"), R"({"Resource":)");
+
+    Slots().RemoveDataFileByKey("ended");
+    EXPECT_EQ(Preferences::GetText("SaveManager_Save"), R"([null,{"Title":"b"},{"Title":"damaged"},null])");
+
+    ExpectError("存档列表损坏");
+    for (const char* list : {"null", "[null]", "[null,null,null,null,null]", "{"}) {
+        Preferences::SetText("SaveManager_Save", list);
+        EXPECT_EQ(SaveManager::GetOrInitSaveInfos().size(), 4U) << list;
+    }
+}
+
+TEST_F(LocalSaves, ASaveThatCannotBeWrittenFailsAndListsNothing)
+{
+    Launch();
+    std::filesystem::create_directory(DataFolder() / "SaveManager_Save_1.save");
+    EXPECT_THROW(Slots().SaveDataFile(1, "run", "title"), Engine::IoError);
+    EXPECT_FALSE(Slots().Saves[1]);
+}
+
+TEST_F(LocalSaves, TheDailyGiftRunsOutAndComesBackTheNextDay)
+{
+    Launch();
+    Profile().Data.MeiRiLiBao = "2024_5_1/many";
+    for (int claim = 0; claim < 6; ++claim)
+        Profile().ClaimMeiRiLiBao();
+    EXPECT_EQ(Profile().GetResourceValue("GongXun"), 30);
+    EXPECT_EQ(UiDriver::Text("TipsPanel"), "领取失败");
+
+    Engine::WallClock::Set(Engine::WallClock::UtcMilliseconds() + 24 * 3600 * 1000);
+    EXPECT_TRUE(Profile().UseMeiRiLiBaoValue());
+    EXPECT_EQ(Profile().Data.MeiRiLiBao, "2024_5_2/4");
+}
+
+TEST_F(LocalSaves, TheUpdateNoticeComesOnceForEachNewerVersion)
+{
+    Launch();
+    const std::pair<const char*, bool> cases[] = {{"0.10.3", true}, {"soon", true}, {"100.0", false}};
+    for (const auto& [stored, isShown] : cases) {
+        Profile().Data.UpdateVersion = stored;
+        EXPECT_EQ(Profile().IsShowUpdateVersion(), isShown) << stored;
+        EXPECT_FALSE(Profile().IsShowUpdateVersion());
+    }
+}
+
+TEST_F(OfflineSession, ANewPlayerIsLoggedInAndKeepsNameAndBestWave)
+{
+    Launch();
+    Step(3);
+    EXPECT_TRUE(User().IsLogin() && TaptapManager::Instance().hasCheckedCompliance);
+    EXPECT_TRUE(User().CloudStorage.IsNull());
+    Finish(App::ApiSetUserName("守城 a&b=c"));
+    Finish(App::ApiAddOrUpdateWuJinLevelRanks(12));
+    Finish(App::ApiAddOrUpdateWuJinLevelRanks(7));
+
+    Launch();
+    const auto board = Finish(App::ApiGetWuJinLevelRanks());
+    EXPECT_EQ(board["data"]["my"].ToJson(), R"({"rank":1,"nickName":"守城 a&b=c","level":12})");
+    EXPECT_EQ(User().NickName(), "守城 a&b=c");
+}
+
+TEST_F(OfflineSession, ComplianceCodesLogThePlayerOutOrLeaveThemAlone)
+{
+    const std::pair<int, bool> cases[] = {{1000, false}, {1001, false}, {9002, false},
+                                          {1100, true},  {1200, true},  {7, true}};
+    Launch();
+    for (const auto& [code, staysIn] : cases) {
+        Finish(User().LoginTapTap());
+        dynamic_cast<LocalStoreAccount&>(Engine::Shared<StoreAccount>()).ReportCompliance(code);
+        Step(3);
+        EXPECT_EQ(User().IsLogin(), staysIn) << code;
+        EXPECT_EQ(TaptapManager::Instance().hasCheckedCompliance, staysIn) << code;
+    }
+}
+
+TEST_F(OfflineSession, PlayTimeLeavesPausesOut)
+{
+    Launch();
+    RunFor(10);
+    Engine::Scene::Current().NotifyPause(true);
+    RunFor(60);
+    Engine::Scene::Current().NotifyPause(false);
+    RunFor(5);
+    Engine::Scene::Current().NotifyQuit();
+    Launch();
+    EXPECT_NEAR(User().GetTotalPlayTime(), 15, 0.2);
+}

@@ -1,0 +1,255 @@
+#include "engine/core/strings.h"
+#include "engine/storage/files.h"
+#include "services/app.h"
+#include "services/app_save_manager.h"
+#include "services/cos_manager.h"
+#include "services/net/api_game.h"
+#include "services/save_manager.h"
+#include "services/services_fixture.h"
+#include "services/taptap_manager.h"
+#include "services/user_manager.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+/// A game server and an object store on the loopback address.
+class TestServer {
+public:
+    TestServer()
+    {
+        Answer("/getTapTapToken", R"({"state":0,"uid":"taptap_a b","token":"SECRET-token"})");
+        Answer("/getUserData", R"({"data":{"nickName":"甲&乙"}})");
+        Answer("/getCloudStorageData", R"({"data":{"urls":["saves/玩家 1"],"todayUploadTimes":0}})");
+        Answer("/CloudStorageSts", R"({"data":{"credentials":{"tmpSecretId":"id","tmpSecretKey":"SECRET-key",
+            "sessionToken":"SECRET-session"},"startTime":1,"expiredTime":9999999999}})");
+
+        const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+            const std::scoped_lock lock(_lock);
+            _requests.push_back(request);
+            if (request.method == "PUT")
+                _replies[request.path] = {200, request.body};
+            std::tie(response.status, response.body) = _replies.GetOr(request.path, {200, R"({"state":0})"});
+        };
+        _server.Get(".*", handle).Put(".*", handle).Post(".*", handle);
+        Address = fmt::format("http://127.0.0.1:{}", _server.bind_to_any_port("127.0.0.1"));
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running())
+            std::this_thread::yield();
+    }
+
+    ~TestServer()
+    {
+        _server.stop();
+        _thread.join();
+    }
+
+    std::string Address;
+
+    void Answer(std::string_view path, std::string body, int status = 200)
+    {
+        const std::scoped_lock lock(_lock);
+        _replies[path] = {status, std::move(body)};
+    }
+
+    httplib::Request Last(std::string_view pathPart = "")
+    {
+        const std::scoped_lock lock(_lock);
+        const auto found = std::find_if(_requests.rbegin(), _requests.rend(),
+                                        [&](const auto& request) { return Engine::Contains(request.path, pathPart); });
+        return found == _requests.rend() ? httplib::Request() : *found;
+    }
+
+private:
+    httplib::Server _server;
+    std::thread _thread;
+    std::mutex _lock;
+    std::vector<httplib::Request> _requests;
+    SlotMap<std::string, std::pair<int, std::string>> _replies;
+};
+
+class Online : public ServicesFixture {
+protected:
+    static constexpr const char* Package = "/bucket/saves/玩家 1";
+
+    TestServer Server;
+
+    void TearDown() override
+    {
+        EXPECT_FALSE(WasLogged("SECRET"));
+        // The server waits for its open connections.
+        RestartEngine();
+    }
+
+    void Launch()
+    {
+        ServicesFixture::Launch(
+            {.ServerAddress = Server.Address, .StorageEndpoint = Server.Address, .StorageBucket = "bucket"});
+    }
+
+    void LogIn()
+    {
+        Launch();
+        const auto isReady = [] {
+            return User().NickName() && User().CloudPackagePath() && CosManager::Instance().HasCredentials();
+        };
+        ASSERT_TRUE(Await(isReady));
+    }
+
+    static UserManager& User() { return UserManager::Instance(); }
+    static SaveManager& Slots() { return SaveManager::Instance(); }
+};
+
+} // namespace
+
+TEST_F(Online, EveryCallHasItsWireForm)
+{
+    LogIn();
+    EXPECT_TRUE(User().IsTaptap());
+    EXPECT_THAT(Server.Last("TapTap").target,
+                testing::MatchesRegex(R"(/getTapTapToken\?uuId=\w{32}&keyId=local&macKey=local)"));
+
+    const std::string session = "uuId=taptap_a+b&token=SECRET-token";
+    const std::pair<std::function<App::Reply()>, std::string> calls[] = {
+        {[] { return App::GetVisitorToken("玩"); }, "/getVisitorToken?uuId=%e7%8e%a9"},
+        {[] { return App::ApiTokenVerify("A b+c", "t"); }, "/verifyToken?uuId=A+b%2bc&token=t"},
+        {[] { return App::ApiUploadSaveToCloudStorage("2024.5.6 07:08", true); },
+         "/uploadSaveToCloudStorage?" + session + "&index=0&des=2024.5.6+07%3a08(&isauto=1)"},
+        {[] { return App::ApiUploadSaveToCloudStorage("x", false); },
+         "/uploadSaveToCloudStorage?" + session + "&index=0&des=x()"},
+        {App::ApiUploadReaderToCloudStorage, "/uploadReaderToCloudStorage?" + session},
+        {App::ApiGetCloudStorageInfo, "/getCloudStorageData?" + session},
+        {App::ApiGetCloudStorageSts, "/CloudStorageSts?" + session},
+        {[] { return App::ApiAddOrUpdateWuJinLevelRanks(31); },
+         "/addOrUpdateWuJinLevelRanks?" + session + "&name=%e7%94%b2%26%e4%b9%99&level=31"},
+        {App::ApiGetWuJinLevelRanks, "/getWuJinLevelRanks?uuId=taptap_a+b"},
+        {App::ApiGetUserData, "/getUserData?uuId=taptap_a+b"},
+        {[] { return App::ApiSetUserName("a=b"); }, "/setUserName?" + session + "&name=a%3db"},
+    };
+    for (const auto& [call, target] : calls) {
+        EXPECT_TRUE(App::IsSuccess(Finish(call())));
+        EXPECT_EQ(Server.Last().target, target);
+    }
+}
+
+TEST_F(Online, PostsCarryJsonOrAForm)
+{
+    LogIn();
+    Tool::Quenlo client({.BaseURL = Server.Address, .Header = {{"Content-Type", "text/plain"}}});
+    Server.Answer("/news", R"({"state":2,"msg":"m","data":[4]})");
+    EXPECT_EQ(Finish(client.GetNews<std::vector<int>>("news")).data, std::vector{4});
+
+    Finish(client.Post<Engine::DataNode>("record", Tool::QuenloData<int>{3}));
+    EXPECT_EQ(Server.Last().body, R"({"Data":3})");
+    EXPECT_EQ(Server.Last().get_header_value("Content-Type"), "text/plain");
+    Finish(client.PostByte("form", {{"a", "1 2"}, {"b", "&"}}));
+    EXPECT_EQ(Server.Last().body, "a=1+2&b=%26");
+    EXPECT_THROW(Finish(App::API().Post("news", {{"k", "v"}})), Tool::RequestError);
+    EXPECT_EQ(Server.Last().body, R"({"k":"v"})");
+}
+
+TEST_F(Online, ABadReplyFailsTheCallAndARefusalIsShown)
+{
+    LogIn();
+    const std::pair<const char*, int> failures[] = {
+        {"{}", 500}, {"<html>", 200}, {"", 200}, {"[]", 200}, {R"({"state":"0"})", 200}};
+    for (const auto& [body, status] : failures) {
+        Server.Answer("/setUserName", body, status);
+        EXPECT_THAT([&] { Finish(App::ApiSetUserName("x")); },
+                    testing::ThrowsMessage<std::runtime_error>(Not(HasSubstr("SECRET"))))
+            << body;
+    }
+
+    Server.Answer("/setUserName", R"({"state":3,"msg":"名字已被使用"})");
+    EXPECT_FALSE(App::IsSuccess(Finish(App::ApiSetUserName("x"))));
+    Step(2);
+    EXPECT_EQ(UiDriver::Text("TipsPanel"), "名字已被使用");
+}
+
+TEST_F(Online, AFailedLoginStillReachesTheMenuLoggedOut)
+{
+    ExpectError("获取用户信息失败");
+    for (const char* reply : {R"({"state":1,"uid":"u","token":"t"})", R"({"uid":"u"})", "rubbish"}) {
+        Server.Answer("/getTapTapToken", reply);
+        Launch();
+        Step(3);
+        EXPECT_FALSE(User().IsLogin() || TaptapManager::Instance().hasCheckedCompliance) << reply;
+    }
+    ServicesFixture::Launch({.ServerAddress = "http://127.0.0.1:1"});
+    EXPECT_FALSE(User().IsLogin());
+}
+
+TEST_F(Online, AStalledServerTimesOut)
+{
+    LogIn();
+    httplib::Server silent;
+    App::API().Config = {.BaseURL = fmt::format("http://127.0.0.1:{}", silent.bind_to_any_port("127.0.0.1")),
+                         .Timeout = 1};
+    EXPECT_THAT([&] { Finish(App::ApiGetUserData()); },
+                testing::ThrowsMessage<Tool::RequestError>(HasSubstr("Timeout")));
+}
+
+TEST_F(Online, ACloudSaveMovesToAnotherInstallation)
+{
+    LogIn();
+    AppSaveManager::Instance().AddTechOutsider("援军");
+    AppSaveManager::Instance().Save();
+    Slots().SaveDataFile(2, R"({"Id":"a"})", "第3周");
+    ASSERT_TRUE(Slots().UploadCloudStorage(*User().CloudPackagePath()));
+    EXPECT_EQ(Server.Last().target, "/bucket/saves/%E7%8E%A9%E5%AE%B6%201");
+    EXPECT_THAT(Server.Last().get_header_value("Authorization"), HasSubstr("/ap-guangzhou/s3/aws4_request"));
+
+    std::filesystem::remove_all(DataFolder());
+    LogIn();
+    Slots().SaveDataFile(1, "local", "local");
+    ASSERT_TRUE(Slots().ReaderCloudStorage(*User().CloudPackagePath()));
+    LogIn();
+    EXPECT_EQ(AppSaveManager::Instance().GetTechOutsiders(), std::vector<std::string>{"援军"});
+    EXPECT_EQ(Slots().ReadDataFile(2), R"({"Id":"a"})");
+    EXPECT_FALSE(Slots().Saves[1]);
+}
+
+TEST_F(Online, ABadPackageChangesNothing)
+{
+    LogIn();
+    Slots().SaveDataFile(1, "local", "local");
+    ExpectError("读取失败");
+    ExpectError("下载失败");
+    const std::pair<const char*, int> packages[] = {
+        {"SECRET-session was refused", 403},
+        {"not json", 200},
+        {R"({"AppSave":"","SaveInfos":"[null,null,null,null]","SaveData":"[\"\",\"\",\"\",\"\"]"})", 200},
+        {R"({"AppSave":"{}","SaveInfos":"[null,null,null]","SaveData":"[\"\",\"\",\"\"]"})", 200},
+        {R"({"AppSave":"{}","SaveInfos":"[null,null,null,null]","SaveData":"[\"\",\"\",\"\",\"run\"]"})", 200},
+    };
+    for (const auto& [body, status] : packages) {
+        Server.Answer(Package, body, status);
+        EXPECT_FALSE(Slots().ReaderCloudStorage(*User().CloudPackagePath())) << body;
+        EXPECT_EQ(Slots().ReadDataFile(1), "local");
+        EXPECT_EQ(AppSaveManager::Instance().GetResourceValue("RongYu"), 10);
+    }
+    EXPECT_FALSE(Slots().ReaderCloudStorage("../other/save"));
+}
+
+TEST_F(Online, TheAutomaticUploadComesHourlyAndClaimsOnlyWhatWasRecorded)
+{
+    LogIn();
+    Finish(Slots().TryAutoSaveCloudStorage());
+    EXPECT_EQ(Server.Last(Package).method, "");
+
+    Server.Answer("/uploadSaveToCloudStorage", R"({"state":1})");
+    Skip(3600);
+    Finish(Slots().TryAutoSaveCloudStorage());
+    EXPECT_EQ(Server.Last(Package).method, "PUT");
+    EXPECT_FALSE(WasLogged("自动存档成功"));
+
+    Server.Answer("/uploadSaveToCloudStorage", "{}");
+    Finish(Slots().TryAutoSaveCloudStorage());
+    EXPECT_FALSE(WasLogged("自动存档成功"));
+    Skip(3600);
+    Finish(Slots().TryAutoSaveCloudStorage());
+    EXPECT_TRUE(WasLogged("自动存档成功"));
+}
