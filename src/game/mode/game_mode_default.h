@@ -47,7 +47,7 @@ class TileInfiniteGen;
 namespace Game::Modes::Default {
 
 /// Runs one game: the board and its rules, the people, the techs and the fighters, and the frame that drives them all.
-/// Each section below has its source file, game_mode_default_<section>.cpp.
+/// Each section below names its source files, game_mode_default_<name>.cpp.
 ///
 /// Its registries share one convention. A writer adds entries under keys of its own, so that it can take back exactly
 /// those; adding a key twice throws, removing an absent one does nothing, and the writer calls the registry's
@@ -76,7 +76,7 @@ public:
     GameModeDefault();
     ~GameModeDefault() override;
 
-    // ---- Life and frame (game_mode_default.cpp) ----
+    // ---- Life and frame (game_mode_default.cpp, attributes, sounds) ----
 
     /// The endless ground.
     Handle<Velmor::Gen::TileInfiniteGen> Surface;
@@ -112,7 +112,7 @@ public:
     /// A pooled effect at a place in the world; null when there is no such template.
     SceneObject* AddSceneEffect(std::string_view address, Vec3 position);
 
-    // ---- Saving ----
+    // ---- Starting, loading and saving a run (saving) ----
 
     /// Writes the live state into the record.
     void OnSyncSave();
@@ -122,7 +122,7 @@ public:
     /// Saves into slot 0.
     void AutoSaveData();
 
-    // ---- Rules: which neighbours a building needs ----
+    // ---- Which neighbours a building needs (rules, neighbours) ----
 
     /// Asks for the work permissions of all buildings to be looked at again in this frame.
     bool IsUpdateBuildWork = false;
@@ -172,7 +172,7 @@ public:
     Buildings GetCityNoBeReliedBuilds() const;
     Buildings GetCityBuilds() const;
 
-    // ---- Board: placing, removing and finding buildings ----
+    // ---- Placing, removing and finding buildings (board) ----
 
     /// The placed buildings of each row. A list stays when it empties.
     SlotMap<const BuildRow*, std::vector<Handle<GBuildBlockBase>>> TbBuildByGBuildBlockBases;
@@ -217,7 +217,7 @@ public:
     Buildings GetTbBuildByGBuildBlockByClassifiedsId(const std::vector<int>& classifieds) const;
     const std::vector<Handle<GBuildBlockBase>>& GetTbBuildByGBuildBlockBaseList(const BuildRow& build);
 
-    // ---- Placement: from the build menu to a construction site ----
+    // ---- From the build menu to a construction site (placement) ----
 
     /// The preview under the pointer. It is never initialised, and is in no index.
     Handle<GBuildBlockBase> TempBuild;
@@ -228,7 +228,7 @@ public:
     /// A city wall (ChengQiang) is under construction.
     bool IsChengQiangBuildStage() const;
 
-    // ---- Stages: walls, land and what can be built ----
+    // ---- Walls, land and what can be built (stages) ----
 
     /// The wall column of each stage.
     std::vector<int> YesStageXTile{4, 8, 11, 14, 17};
@@ -255,7 +255,7 @@ public:
     int GuanFuBuildableCount() const;
     BuildRows GetRecommendBuildings() const;
 
-    // ---- Fighters: the registry that target searches use ----
+    // ---- The registry that target searches use (fighters) ----
 
     using Fighters = std::vector<Handle<FightCharacterBase>>;
     using FighterLives = std::vector<LifeHandle<FightCharacterBase>>;
@@ -330,7 +330,7 @@ public:
     void AddTagFightAction(std::string_view key, TagFightAction func);
     void RemoveFightTagsAction(std::string_view key);
 
-    // ---- Population (RenKo): residents (JuMin), soldiers (ShiBing) and workers ----
+    // ---- RenKo, the people: JuMin are residents and ShiBing soldiers (population) ----
 
     struct Growth {
         bool IsJuMinGrown = false;
@@ -382,7 +382,7 @@ public:
     /// Takes them all back; answers whether there were any.
     bool BuildCancelJianZhuGongRen(GBuildBlockBuilder& site);
 
-    // ---- Food, and the tips that show drops ----
+    // ---- Foods, and the tips that show drops (food) ----
 
     SlotMap<std::string, std::string> UnlockFoods;
 
@@ -394,7 +394,7 @@ public:
     /// One floating icon for each unit, one after another.
     void TipsResource(Vec3 position, std::string_view key, int count);
 
-    // ---- Techs: technologies, research (outsider techs), magic skills, cards and global effects ----
+    // ---- Technologies, research from outside the run, magic and global effects (techs, offers) ----
 
     using TechRows = std::vector<const cfg::data::Techs*>;
 
@@ -461,7 +461,7 @@ public:
         return nullptr;
     }
 
-    // ---- Registries: edits of trigger and ability values, and the trade of post stations (YiZhan) ----
+    // ---- Edits of trigger and ability values, and the trade of YiZhan, the post stations (registries) ----
 
     using ExchangeTrigger = Trigger::Game::TG_S_YiZhanDuiHuan;
 

@@ -1,0 +1,159 @@
+#include "config/config_manager.h"
+#include "engine/core/data_node.h"
+#include "game/buildings/g_build_block_builder.h"
+#include "game/mode/screens.h"
+#include "game/save/sample_runs.h"
+#include "services/save_manager.h"
+#include "support/game/game_fixture.h"
+
+namespace {
+
+using Engine::DataNode;
+using testing::HasSubstr;
+
+struct RunRecord : GameFixture {
+    /// The record without what a load may change: the order of its buildings, and the frames that the load took.
+    static std::string Comparable(std::string_view text)
+    {
+        DataNode record = DataNode::ParseJson(text);
+        std::ranges::sort(record.Find("Builds")->Items(), {}, &DataNode::ToJson);
+        record.Set("Time", {});
+        return record.ToJson();
+    }
+
+    static std::string With(std::string_view text, std::string member, std::string_view json)
+    {
+        DataNode record = DataNode::ParseJson(text);
+        record.Set(std::move(member), DataNode::ParseJson(json));
+        return record.ToJson();
+    }
+
+    static Game::Modes::Default::YiZhanInfo& SlotAt(Vec2i tile)
+    {
+        for (const auto& [writer, slots] : Mode().YiZhanDatas) {
+            if (slots.at(0)->Build->XY == tile)
+                return *slots[0];
+        }
+        throw std::logic_error("no post station there");
+    }
+};
+
+TEST_F(RunRecord, WritesEveryMemberInItsOrder)
+{
+    GameModeDefaultSave record;
+    EXPECT_THAT(record.GetId(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_FALSE(record.ReadJson("null"));
+    record.GetResource();
+    record.SetTime(0.1f);
+    record.SetBuilds({{.X = 4, .Y = 3, .Stage = 2, .Info = "166"}});
+    record.GetYiZhanSaves().push_back({1, 2});
+    record.SetCountry("维京");
+    EXPECT_EQ(record.ToJson(),
+              R"({"Seed":null,"RendomCount":null,"Id":null,"Level":null,"Resource":{},"NextKeJiZhi":null,)"
+              R"("NextMoFaZhi":null,"KeJis":null,"Time":0.1,"RenKoCount":null,"ShiBingCount":null,)"
+              R"("Builds":[{"X":4,"Y":3,"Stage":2,"Info":"166","JuMinWorker":0,"IsNotWorker":false}],)"
+              R"("LevelIndex":null,"StageIndex":null,"TechsOutsiders":null,"MSkill":null,"MSkillCard":null,)"
+              R"("AbilityPoint":null,"AutoSave":null,"YiZhanSaves":[{"IndexState":1,"Index":2}],)"
+              R"("BuildAllocInts":null,"AllocSaveTime":null,"IsTutorial":false,"RecEquipPrompts":null,)"
+              R"("RecPeoplePrompts":null,"JinJiYuanJunCount":null,"GuangGaoCount":null,"TutorialIndex":null,)"
+              R"("Country":"维京"})");
+}
+
+TEST_F(RunRecord, ReadsAnOlderFormAndRepeatsItsDraws)
+{
+    GameModeDefaultSave record;
+    record.ReadJson(R"({"Seed":1,"RendomCount":1,"Level":null,"Resource":{"KeJiZhi":-7,"Wood":9},"Time":450,"Old":1})");
+    EXPECT_EQ(record.GetLevel() + record.GetCountry() + record.GetId(), "D1王国Null");
+    EXPECT_EQ(record.GetNextMoFaZhi(), 20);
+    EXPECT_EQ(record.GetRandomInRange(0, 100), 54);
+
+    EXPECT_FALSE(record.MinsResources({{"Wood", 5}, {"KeJiZhi", 1}}));
+    EXPECT_EQ(record.GetResource("Wood"), 9);
+    EXPECT_EQ(record.AllocSaveRemainingTime(), -1);
+    record.SetAllocSaveTime(100);
+    EXPECT_EQ(record.AllocSaveRemainingTime(), -50);
+    record.SetBuildAllocInts({&Row("102"), &Row("101")});
+    EXPECT_THAT(record.GetBaseBuildAllocBuilds(), testing::ElementsAre("102", "101"));
+}
+
+TEST_F(RunRecord, ARestoredRunGivesTheSameRecord)
+{
+    for (const char* country : {"王国", "汗国", "华夏", "维京"}) {
+        GameModeDefault& mode = StartGame(country);
+        mode.RemoveBuild({8, 3});
+        Place("166", {8, 3});
+        RunFor(4);
+        mode.OnSaveTechAndUpdate(Manager::GameTables().TBTechs["民宅扩建1"]);
+        dynamic_cast<GBuildBlockBuilder&>(Place("154", {6, 3})).SetIsWorker(false);
+        mode.PutNewBuild(Row("121"), {5, 3}, false)->SetStage(GBuildStage::Build);
+        Step(5);
+        const std::string saved = mode.GetSaveData();
+        EXPECT_EQ(Comparable(LoadGame(saved).GetSaveData()), Comparable(saved)) << country;
+    }
+}
+
+TEST_F(RunRecord, ABuildingThatOnlyLacksANeighbourIsNotSavedAsSwitchedOff)
+{
+    StartGame();
+    const auto& furnace = dynamic_cast<GBuildBlockBuilder&>(Place("112", {6, 3}));
+    Step();
+    ASSERT_FALSE(furnace.IsWorker());
+    EXPECT_THAT(Mode().GetSaveData(), HasSubstr(R"("Info":"112","JuMinWorker":0,"IsNotWorker":false)"));
+}
+
+TEST_F(RunRecord, PostStationsKeepTheirTradesWhicheverWasFinishedFirst)
+{
+    GameModeDefault& mode = StartGame();
+    GBuildBlockAchieve& slow = *mode.PutNewBuild(Row("1206"), {5, 3}, false);
+    Place("1206", {6, 3});
+    slow.BuildSuccess();
+    SlotAt({5, 3}) = {.IsActivate = true, .Build = SlotAt({5, 3}).Build, .IndexState = 1, .Index = 1};
+    mode.IsUpdateYiZhanTrigger = true;
+    Step();
+    EXPECT_EQ(mode.GetYiZhanTriggers(*SlotAt({5, 3}).Build).size(), 1U);
+    EXPECT_TRUE(mode.GetYiZhanTriggers(*SlotAt({6, 3}).Build).empty());
+
+    const std::string saved = mode.GetSaveData();
+    LoadGame(saved);
+    EXPECT_EQ(SlotAt({5, 3}).Index, 1);
+    EXPECT_EQ(SlotAt({6, 3}).IndexState, 0);
+
+    LoadGame(With(saved, "YiZhanSaves", R"([{"IndexState":1,"Index":999},{"IndexState":7,"Index":0}])"));
+    EXPECT_EQ(SlotAt({5, 3}).IndexState + SlotAt({5, 3}).Index + SlotAt({6, 3}).IndexState, 0);
+}
+
+TEST_F(RunRecord, ADamagedSaveLeadsBackToTheMenuAndHarmsNothing)
+{
+    int menus = 0;
+    Game::Screens::Get().ShowMainPanel = [&] { ++menus; };
+    StartGame().AutoSaveData();
+    const std::string sound = SaveManager::Instance().ReadDataFile(0);
+    const std::string damaged[] = {
+        "",
+        "null",
+        "{}",
+        "[1]",
+        sound.substr(0, sound.size() / 2),
+        With(sound, "Country", R"("../Maps/GameModeDefault")"),
+        With(sound, "KeJis", R"(["永动机"])"),
+        With(sound, "MSkillCard", R"(["王牌"])"),
+        With(sound, "RenKoCount", R"("many")"),
+        With(sound, "LevelIndex", "2000000000"),
+    };
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 40));
+        menus = 0;
+        EXPECT_ANY_THROW(LoadGame(text));
+        EXPECT_EQ(ToastText(), "存档已损坏，无法读取");
+        EXPECT_EQ(menus, 1);
+        EXPECT_EQ(GameModeDefault::Current(), nullptr);
+        Ui.WaitUntilHidden("GameLoadingPanel");
+    }
+    EXPECT_EQ(SaveManager::Instance().ReadDataFile(0), sound);
+    EXPECT_GT(LoadGame(sound).RenKo(), 0);
+
+    EXPECT_ANY_THROW(StartGame({.IsShowUI = false, .Save = "null", .IsMainUI = true}));
+    EXPECT_EQ(menus, 1);
+}
+
+} // namespace
