@@ -15,7 +15,8 @@ protected:
         auto& cycle = Mode().GetProcedure<DBattleStageProcedure>();
         cycle.SwitchToState(DBattleStageProcedure::Procedure::战斗中);
         const auto isAdvancing = [&] {
-            return cycle.GetDBattleStageProcedure()->CurrentState() == DBattleFightProcedure::Procedure::布阵推进;
+            const DBattleFightProcedure* fight = cycle.GetDBattleStageProcedure();
+            return fight && fight->CurrentState() == DBattleFightProcedure::Procedure::布阵推进;
         };
         EXPECT_TRUE(RunUntil(isAdvancing, 30));
     }
