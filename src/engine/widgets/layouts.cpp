@@ -1,5 +1,7 @@
 #include "engine/widgets/layouts.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 std::vector<RectTransform*> LayoutGroup::Items() const
@@ -27,7 +29,9 @@ float LineLayout::NaturalHeight(float width)
 
 void LineLayout::Arrange(const Rect& area)
 {
-    const ItemList items = Items();
+    ItemList items = Items();
+    if (Reverse)
+        std::ranges::reverse(items);
     const Rect inside = Padding.Inside(area);
     const std::vector<Vec2> sizes = SizesOf(items, inside.Size().x, inside.Size().y);
     const Vec2 align = PointOf(Align);

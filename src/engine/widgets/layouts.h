@@ -24,7 +24,9 @@ public:
     float Spacing = 0;
     /// Whether a child without a size of its own across the line fills it. One whose anchor stretches always does.
     bool Stretch = false;
-    DESCRIBE_DERIVED(LayoutGroup, Spacing, Stretch)
+    /// Puts the first child at the far end: the right of a row, the bottom of a column.
+    bool Reverse = false;
+    DESCRIBE_DERIVED(LayoutGroup, Spacing, Stretch, Reverse)
 
     float NaturalWidth() override;
     float NaturalHeight(float width) override;

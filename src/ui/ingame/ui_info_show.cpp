@@ -24,7 +24,10 @@ constexpr float TextHeight = 30;
 constexpr Color FoodShort = Color::FromRgb(0xff9d9a);
 constexpr Color FoodAmple = Color::FromRgb(0xa9d190);
 
-std::string Shown(const GAS::Runtime::AttributeBase& attribute) { return Engine::FloatText(attribute.CurrentValue()); }
+std::string Shown(const GAS::Runtime::AttributeBase& attribute)
+{
+    return Engine::FloatText(attribute.CurrentValue());
+}
 
 std::string YurtText(const GameModeDefault& mode)
 {
@@ -120,7 +123,9 @@ void UIInfoShow::OnGameResourceUpdate(const Event::GameResourceUpdate& message)
 
 void UIInfoShow::OnFrame()
 {
-    if (!std::exchange(IsRefresh, false))
+    // No message tells of a soldier who joins or leaves a formation.
+    const bool countsFormation = Key == InfoType::BuBing || Key == InfoType::GongBing || Key == InfoType::QiBing;
+    if (!std::exchange(IsRefresh, false) && !countsFormation)
         return;
     Refresh();
     if (std::exchange(IsRefreshAnim, false))

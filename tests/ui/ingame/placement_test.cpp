@@ -17,7 +17,7 @@ public:
     {
         PlayOnEmptyBoard();
         SetStock("Wood", 100);
-        Step();
+        RunFor(1);
     }
 
     static BuildPanelItem& Card(std::string_view list, std::string_view key)
@@ -185,7 +185,7 @@ TEST_F(Placement, ARuinCanBeClearedOnceTheTownReachesIt)
     Ui.Tap(button);
     Ui.Tap("MessageBoxPanel/Line1/Button");
     EXPECT_TRUE(Mode().IsAllowPlaced(6, 2));
-    EXPECT_EQ(Screen().UIBuildObjects.size(), 0U);
+    EXPECT_FALSE(button.IsActiveInScene());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "config/keys.h"
 #include "engine/core/clock.h"
 #include "engine/widgets/canvas.h"
 #include "foundation/events/ui_events.h"
@@ -44,7 +45,7 @@ public:
 TEST_F(InGameScreen, LeavesEveryTileOfTheFirstAndTheLastStageClear)
 {
     Play();
-    Mode().SetGameSpeed(0);
+    RunFor(2);
     Ui.TakePictures("InGame-start");
     for (const Vec2i& size : {Vec2i(1280, 640), Vec2i(1920, 1080), Vec2i(2400, 1080)}) {
         UiDriver::SetScreenSize(size.x, size.y);
@@ -56,7 +57,8 @@ TEST_F(InGameScreen, LeavesEveryTileOfTheFirstAndTheLastStageClear)
     }
 
     UiDriver::SetScreenSize(1280, 640);
-    Mode().SetStageIndex(4, false);
+    Place(Manager::BuildKeys::ZhuanChengQiang, {Mode().YesStageXTile.back(), 3});
+    RunFor(6);
     Pan(-280);
     Ui.TakePictures("InGame-last-stage");
     for (int x = 6; x <= Mode().YesStageXTile.back(); ++x) {
@@ -190,16 +192,12 @@ TEST_F(InGameScreen, ListsTheTutorialsTasks)
 {
     Play({.IsTutorial = true});
     auto& tutorial = Mode().GetProcedure<DBeginnerTutorialProcedure>();
-    const auto closeDialogs = [&] {
-        for (const char* button : {"VideoPopupPanel/Close", "MessageBoxPanel/Line1/Button"}) {
-            if (Ui.IsShown(button) && Ui.IsReachable(Ui.Control(button)))
-                Ui.Tap(button);
-        }
-    };
-    for (int i = 0; i < 8; ++i) {
-        RunFor(0.5f);
-        closeDialogs();
-    }
+    Ui.WaitUntilShown("MessageBoxPanel");
+    Ui.TapText("开始游戏");
+    Ui.WaitFor([&] { return !tutorial.Tutorials.empty(); });
+    Ui.TapText("接取任务");
+    Ui.Tap("VideoPopupPanel/Close");
+    Ui.WaitUntilHidden("MessageBoxPanel");
     ASSERT_EQ(Screen().TaskRoot->Children().size(), tutorial.Tutorials.size() + 1);
     EXPECT_THAT(Ui.AllText("Tasks"), HasSubstr("教程任务1/13"));
     EXPECT_EQ(Screen().UIBuildObjects.size(), 0U);
@@ -216,15 +214,14 @@ TEST_F(InGameScreen, TheTimelineShowsTheComingWaves)
         Step(2);
         EXPECT_EQ(Marker(0).IsPulsing(), pulses);
         EXPECT_FLOAT_EQ(Marker(0).Box().AnchoredPosition().x, secondsLeft / 600 * Timeline().MaxWidth);
-        UI::UIManager::Instance().HideAllUI({typeid(UI::Panels::GameModeDefaultPanel)});
     }
     Ui.Tap(Marker(0));
     const std::string aboutFirstWave = Ui.AllText("MessageBoxPanel");
     Ui.TakePictures("InGame-wave");
-    Ui.Tap("MessageBoxPanel/Line1/Button");
+    Ui.Tap("MessageBoxPanel/Close");
     Ui.Tap("Timeline/Castle");
     EXPECT_EQ(Ui.AllText("MessageBoxPanel"), aboutFirstWave);
-    Ui.Tap("MessageBoxPanel/Line1/Button");
+    Ui.Tap("MessageBoxPanel/Close");
 
     const int last = static_cast<int>(Battle().Levels.size()) - 1;
     Mode().Save->SetLevelIndex(last);

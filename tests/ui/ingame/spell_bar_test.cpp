@@ -20,7 +20,10 @@ public:
     }
 
     static UIFightSkillItem& Slot(std::size_t index = 0) { return *Screen().UISkills[index]; }
-    static int Points(const UIFightSkillItem& slot) { return Mode().Save->GetAbilityPoint().GetOr(slot.AbilityCostKey); }
+    static int Points(const UIFightSkillItem& slot)
+    {
+        return Mode().Save->GetAbilityPoint().GetOr(slot.AbilityCostKey);
+    }
     static void SetPoints(const UIFightSkillItem& slot, int points)
     {
         Mode().Save->AddAbilityPoint(slot.AbilityCostKey, points - Points(slot));
@@ -110,7 +113,7 @@ TEST_F(SpellBar, TheBestMercenaryAndAlliesAreShown)
     EXPECT_EQ(Stock("HuangJin"), 1);
     RunFor(4);
     EXPECT_NEAR(Screen().RenKoCoolingProgress->FillAmount, 0.4f, 0.05f);
-    EXPECT_EQ(Ui.Text("Troops/BuBing"), "1");
+    EXPECT_EQ(Ui.Text("Troops/GongBing"), "1");
     Ui.TakePictures("InGame-fight");
 }
 
