@@ -1,3 +1,4 @@
+#include "config/keys.h"
 #include "engine/core/clock.h"
 #include "foundation/tools/list_tools.h"
 #include "in_game_fixture.h"
@@ -55,6 +56,26 @@ TEST_F(Placement, ALongPressDragsABuildingOutOfTheQuickBar)
     EXPECT_EQ(KeyAt({2, 3}), "101");
     EXPECT_EQ(Stock("Wood"), 100 - Row("101").Cost[0].Value);
     EXPECT_FALSE(Ui.IsShown("UIPlaceBlock"));
+}
+
+TEST_F(Placement, TheNextWallIsDraggedOntoTheBrokenOne)
+{
+    SetStock("Wood", 500);
+    SetStock("Stone", 500);
+    Ui.LongPress(Card("QuickBar", Manager::BuildKeys::MuChengQiang));
+    Ui.MoveTo(Tile(8, 2));
+    Ui.TakePictures("InGame-wall");
+    Ui.Release();
+    EXPECT_EQ(KeyAt({8, 3}), Manager::BuildKeys::MuChengQiang);
+}
+
+TEST_F(Placement, RemovingAllPanelsInMidDragLeavesNoneBehind)
+{
+    Ui.LongPress(OpenMenuAt("101"));
+    UI::UIManager::Instance().RemoveAllUI();
+    Ui.Release();
+    EXPECT_FALSE(Ui.Find("GameModeDefaultPanel") || Ui.Find("UIPlaceBlock"));
+    EXPECT_EQ(Engine::Time::Scale(), 1);
 }
 
 TEST_F(Placement, APressThatStraysNeverBecomesADrag)

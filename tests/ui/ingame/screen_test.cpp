@@ -4,6 +4,8 @@
 #include "foundation/events/ui_events.h"
 #include "game/buildings/g_build_block_builder.h"
 #include "game/flow/d_beginner_tutorial_procedure.h"
+#include "game/units/fight_cheng_qiang_default.h"
+#include "gas/game/attribute_sets.h"
 #include "in_game_fixture.h"
 #include "services/app_save_manager.h"
 #include "ui/ingame/waves/m_wave_item.h"
@@ -162,9 +164,9 @@ TEST_F(InGameScreen, TheKhanateCountsYurtsAndHasNoPriorities)
     Play({.Country = "汗国"});
     EXPECT_FALSE(Ui.IsShown("FenPei") || Ui.IsShown("JuMinRoot") || Ui.IsShown("JunYingRoot"));
     EXPECT_THAT(Ui.Text("MengGuBaoRoot"), testing::EndsWith(fmt::format("/{}/{}", Mode().RenKo(), Mode().MaxRenKo())));
+    Ui.TakePictures("InGame-khanate");
     Ui.Tap("MengGuBaoRoot/Icons (1)/MengGuBao");
     EXPECT_THAT(Ui.AllText("MessageBoxPanel"), HasSubstr("全民皆兵"));
-    Ui.TakePictures("InGame-khanate");
 }
 
 TEST_F(InGameScreen, IsReusedForAnotherGameWithoutLeftovers)
@@ -229,6 +231,15 @@ TEST_F(InGameScreen, TheTimelineShowsTheComingWaves)
     EXPECT_EQ(Timeline().Waves.Keys(), std::vector{last});
     Ui.Tap("Timeline/Castle");
     EXPECT_EQ(ToastText(), "暂无下一波怪物。");
+}
+
+TEST_F(InGameScreen, TheTimelineIsShadedByTheWallsDamage)
+{
+    Play();
+    auto& wall = *Mode().GetChengQiang()->Node().RequireComponent<FightChengQiangDefault>().Attribute;
+    wall.FBlood.SetBaseValue(wall.FBloodMax.CurrentValue() * 0.75f);
+    Step();
+    EXPECT_NEAR(Timeline().HuiImage->FillAmount, 0.25f, 0.01f);
 }
 
 } // namespace
