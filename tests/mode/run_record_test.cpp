@@ -2,7 +2,6 @@
 #include "engine/core/data_node.h"
 #include "game/buildings/g_build_block_builder.h"
 #include "game/mode/screens.h"
-#include "game/save/sample_runs.h"
 #include "services/save_manager.h"
 #include "support/game/game_fixture.h"
 
@@ -120,6 +119,40 @@ TEST_F(RunRecord, PostStationsKeepTheirTradesWhicheverWasFinishedFirst)
 
     LoadGame(With(saved, "YiZhanSaves", R"([{"IndexState":1,"Index":999},{"IndexState":7,"Index":0}])"));
     EXPECT_EQ(SlotAt({5, 3}).IndexState + SlotAt({5, 3}).Index + SlotAt({6, 3}).IndexState, 0);
+}
+
+TEST_F(RunRecord, AbsurdValuesEitherFailTheStartOrLeaveAGameThatRuns)
+{
+    const std::string sound = StartGame().GetSaveData();
+    const std::pair<const char*, const char*> changes[] = {
+        {"Builds",
+         R"([{"X":99,"Y":-4,"Stage":2,"Info":"101"},{"X":2,"Y":3,"Stage":2,"Info":"168"},null,{"Info":"?"}])"},
+        {"Builds",
+         R"([{"X":4,"Y":1,"Stage":9,"Info":"101"},{"X":4,"Y":1,"Stage":2,"Info":"101"},{"Stage":2,"Info":"121"}])"},
+        {"Builds", R"([{"X":1,"Y":1,"Stage":2,"Info":"121","JuMinWorker":2147483647},{"Stage":2,"Info":"101"}])"},
+        {"Resource", R"({"Wood":2147483647,"Stone":-2147483648,"":1})"},
+        {"RenKoCount", "-2147483648"},
+        {"RenKoCount", "2147483647"},
+        {"ShiBingCount", "-2147483648"},
+        {"ShiBingCount", "2147483647"},
+        {"StageIndex", "77"},
+        {"LevelIndex", "-5"},
+        {"Level", R"("D99")"},
+        {"Time", "3e38"},
+        {"Time", "-3e38"},
+    };
+    for (const auto& [member, json] : changes) {
+        SCOPED_TRACE(std::string(member) + " = " + json);
+        try {
+            LoadGame(With(sound, member, json));
+        } catch (const Engine::DataError&) {
+            continue;
+        }
+        RunFor(1);
+        EXPECT_NE(Mode().GetChengQiang(), nullptr);
+        EXPECT_GE(Mode().RenKo(), 0);
+        EXPECT_GE(Mode().IdleJuMinPopulation(), 0);
+    }
 }
 
 TEST_F(RunRecord, ADamagedSaveLeadsBackToTheMenuAndHarmsNothing)

@@ -5,10 +5,12 @@
 #include "engine/scene/class_registry.h"
 #include "foundation/view/tile_infinite_gen.h"
 #include "game/board/g_tooltip_block.h"
+#include "game/board/town_lawn.h"
 #include "game/mode/game_mode_default.h"
 #include "gas/runtime/ability_system_component.h"
 
 void RegisterModeClasses()
 {
-    Engine::ClassRegistry::Register<GameModeDefault, GBlockGeneral, Game::Block::GTooltipBlock>();
+    Engine::ClassRegistry::Register<GameModeDefault, GBlockGeneral, Game::Block::GTooltipBlock,
+                                    Game::Block::TownLawn>();
 }

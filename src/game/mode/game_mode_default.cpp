@@ -244,6 +244,9 @@ void GameModeDefault::OnStartProcedure()
         map.OnContinueGame();
     else
         map.OnStartGame();
+    // Every place of a battle is measured from the wall.
+    if (!GetChengQiang())
+        throw Engine::DataError("the town has no wall");
 
     if (Save->GetIsTutorial()) {
         auto& tutorial = GetProcedure<DBeginnerTutorialProcedure>();

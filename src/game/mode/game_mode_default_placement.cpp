@@ -2,6 +2,7 @@
 #include "foundation/events/ui_events.h"
 #include "foundation/tools/list_tools.h"
 #include "game/board/g_tooltip_block.h"
+#include "game/buildings/place_countdown_effect.h"
 #include "game/buildings/wall_builds.h"
 #include "game/mode/country_helper.h"
 #include "game/mode/game_mode_default.h"
@@ -140,6 +141,8 @@ void GameModeDefault::ShowPreview(const BuildRow& info, Vec2i tile)
         DropPreview();
         GBuildBlockAchieve& preview = GameTools::ToGBuildBlockAchieve(info, BuildBlock.Get());
         preview.UpdateIcon();
+        if (auto* countdown = preview.Node().GetComponentInChildren<UI::Effect::PlaceCountdownEffect>())
+            countdown->SetShow(false);
         TempBuild = preview;
     }
     TempBuild->Node().SetActive(marker.Type == Marker::TypeBlock::Green || marker.Type == Marker::TypeBlock::Yellow);

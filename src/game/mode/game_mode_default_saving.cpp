@@ -17,8 +17,13 @@ constexpr int FirstDrawThreshold = 30;
 constexpr int StartingStock = 30;
 constexpr int AutoSaveWeeks = 5;
 constexpr int AutoSaveSlot = 0;
-/// Far beyond any real run. Waves are summed one by one, so a forged number would stall the game.
-constexpr int MaxStoredWave = 100000;
+/// Far beyond any real run. A forged count of waves would stall the game, and one of people would overflow its sums.
+constexpr int MaxStoredCount = 100000;
+
+bool IsPlausible(int count)
+{
+    return count >= 0 && count <= MaxStoredCount;
+}
 
 Save::BuildInfoSave Record(const GBuildBlockBase& build)
 {
@@ -71,8 +76,11 @@ void GameModeDefault::LoadRun(std::string_view text)
     // The country becomes part of template addresses.
     if (!Tools::Has(CountryHelper::AllCountries, Save->GetCountry()))
         throw Engine::DataError("the save names an unknown country");
-    if (Save->GetLevelIndex() > MaxStoredWave)
-        throw Engine::DataError("the save names an impossible wave");
+    const bool areCountsPlausible =
+        IsPlausible(Save->GetLevelIndex()) && IsPlausible(Save->GetRenKo()) && IsPlausible(Save->GetShiBing()) &&
+        std::ranges::all_of(Save->GetBuilds(), IsPlausible, &Save::BuildInfoSave::JuMinWorker);
+    if (!areCountsPlausible)
+        throw Engine::DataError("the save holds an impossible count");
 }
 
 void GameModeDefault::OnSyncSave()
