@@ -10,9 +10,11 @@
 #include "game/units/classes.h"
 #include "gas/game/classes.h"
 #include "gas/runtime/classes.h"
+#include "ui/choosers/classes.h"
 #include "ui/dialogs/classes.h"
 #include "ui/framework/classes.h"
 #include "ui/ingame/classes.h"
+#include "ui/popups/classes.h"
 
 void RegisterGameClasses()
 {
@@ -21,6 +23,8 @@ void RegisterGameClasses()
     RegisterUIFrameworkClasses();
     RegisterDialogsClasses();
     RegisterInGameClasses();
+    RegisterPopupsClasses();
+    RegisterChoosersClasses();
     RegisterGasGameClasses();
     RegisterModeClasses();
     RegisterUnitsClasses();
