@@ -24,7 +24,15 @@ void Define()
     }
     for (const auto& [ownName, own] : EnumMembers<FightMaskType>) {
         for (const auto& [foeName, foe] : EnumMembers<FightMaskType>)
-            Engine::Physics2D::SetLayersCollide(IndexOf(FightPowerType::Player, own), IndexOf(FightPowerType::Enemy, foe));
+            Engine::Physics2D::SetLayersCollide(IndexOf(FightPowerType::Player, own),
+                                                IndexOf(FightPowerType::Enemy, foe));
+    }
+    // Comrades who fight hand to hand make room for one another, or they would all end on one spot. Kinds pass through
+    // each other, so that no rank is shut in by the one before it.
+    using enum FightMaskType;
+    for (const auto& [side, power] : EnumMembers<FightPowerType>) {
+        for (const FightMaskType kind : {BuBing, QiBing, JingYingGuai, Boss})
+            Engine::Physics2D::SetLayersCollide(IndexOf(power, kind), IndexOf(power, kind));
     }
 }
 
@@ -48,7 +56,10 @@ FightMaskType KindOf(FightArmType arm)
     }
 }
 
-int IndexOf(FightPowerType power, FightMaskType kind) { return Layers::IndexOf(NameOf(power, kind)); }
+int IndexOf(FightPowerType power, FightMaskType kind)
+{
+    return Layers::IndexOf(NameOf(power, kind));
+}
 
 Engine::LayerMask MaskOf(FightPowerType power, std::span<const FightMaskType> kinds)
 {
