@@ -97,17 +97,29 @@ TEST_F(AchievementsTest, BuildingsMustCarryEveryEffect)
     AddCapacity(30, 0, 100);
     ClearBoard();
     Mode().SetJuMinCount(30);
+    const auto research = [](const char* tech) { Mode().OnSaveTechAndUpdate(Manager::GameTables().TBTechs[tech]); };
+    // Two henhouses, each between two fields, and a farmhouse in the middle.
+    for (const int x : {0, 2}) {
+        Place("121", {x, 2});
+        Place("122", {x, 3});
+        Place("121", {x, 4});
+    }
     Place("151", {1, 3});
-    for (const Vec2i tile : {Vec2i(0, 3), Vec2i(2, 3), Vec2i(1, 2), Vec2i(1, 4)})
-        Place("121", tile);
+    research("农舍");
+    research("谷饲");
     RunFor(10);
     Place("101", {3, 1});
     EXPECT_THAT(Earned(), IsEmpty());
 
-    Mode().OnSaveTechAndUpdate(Manager::GameTables().TBTechs["施肥"]);
-    RunFor(1);
+    research("施肥");
+    EXPECT_THAT(Earned(), IsEmpty()) << "the board is looked at only when it changes";
     Place("101", {3, 5});
     EXPECT_THAT(Earned(), ElementsAre("沃野千里"));
+
+    Place("122", {0, 1});
+    Place("122", {2, 1});
+    Mode().RemoveBuild({3, 5});
+    EXPECT_THAT(Earned(), ElementsAre("六畜兴旺"));
 }
 
 TEST_F(AchievementsTest, TheBackdropEarnsNothing)

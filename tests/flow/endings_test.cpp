@@ -14,6 +14,9 @@ using testing::HasSubstr;
 
 class EndingsTest : public FlowFixture {
 public:
+    /// Without the gift that a new profile comes with.
+    EndingsTest() { Profile().GetResource().Clear(); }
+
     static AppSaveManager& Profile() { return AppSaveManager::Instance(); }
 
     /// The two currencies, as they are on disk.
@@ -79,7 +82,7 @@ TEST_F(EndingsTest, AnUndefendedWallFallsAndTheClaimIsPaidOnceHoweverOftenItIsPr
     StartGame();
     Mode().Save->SetLevelIndex(3);
     StartFight();
-    const auto isLost = [this] {
+    const auto isLost = [] {
         if (Waves().CurrentState() == Cycle::战斗中 && !DialogText().empty())
             UI::GetUI<UI::Panels::MessageBoxPanel>().Hide();
         return Waves().CurrentState() == Cycle::战斗失败;

@@ -115,7 +115,7 @@ TEST_F(FightTest, TheFirstBlowOnTheWallBringsFiveAlliesAndTheOfferOfRiders)
     EXPECT_EQ(Fighters(Side::Player).size(), 5);
 
     ASSERT_TRUE(RunUntil([] { return !DialogText().empty(); }, 2));
-    Ui.Tap("MessageBoxPanel/OkBtn");
+    Ui.TapText("援军");
     RunFor(1);
     EXPECT_EQ(Fighters(Side::Player).size(), 5 + 15);
     EXPECT_TRUE(RunUntilState(Cycle::和平));
@@ -128,7 +128,7 @@ TEST_F(FightTest, TheKhanatesCraftsmenRideOutAndGoBackToWork)
     AddWave(0, true);
     SetStock("MuGun", 2);
     const Handle<GBuildBlockBuilder> carpenter = dynamic_cast<GBuildBlockBuilder*>(BuildingAt({2, 4}));
-    Place("113", {1, 5}).Node();
+    Place("113", {1, 5});
     Step(3);
     ASSERT_EQ(carpenter->JuMinWorker(), 2);
 
@@ -146,7 +146,8 @@ TEST_F(FightTest, ASoldierWhoDoesNotGetHomeInTwelveSecondsIsLost)
     StartWith(2, 0);
     StartFight();
     ASSERT_TRUE(RunUntilState(Cycle::战斗结束));
-    Fighters(Side::Player).front()->CMove()->IsStopMove = true;
+    Step(2);
+    Fighters(Side::Player).front()->CMove()->Speed = 0.01f;
 
     EXPECT_FALSE(RunUntilState(Cycle::和平, 11.9f));
     EXPECT_TRUE(RunUntilState(Cycle::和平, 0.4f));

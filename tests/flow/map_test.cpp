@@ -83,10 +83,10 @@ TEST_F(MapTest, AContinuedGameHasWhatWasSaved)
     Place("121", {4, 5});
     dynamic_cast<GBuildBlockBuilder&>(Place("154", {4, 3})).SetIsWorker(false);
     mode.OnSaveTechAndUpdate(Manager::GameTables().TBTechs["弓箭"]);
-    mode.SetJuMinCount(20);
     RunFor(20);
+    mode.SetJuMinCount(20);
     mode.SetShiBingCount(4);
-    ASSERT_TRUE(mode.PutPlayerBuild(Row("101"), {8 - 1, 3}));
+    ASSERT_TRUE(mode.PutPlayerBuild(Row("101"), {7, 3}));
     Step(2);
     const std::string board = Board();
     const auto available = mode.GetAvailableBuildings();

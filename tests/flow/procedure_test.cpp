@@ -1,3 +1,4 @@
+#include "engine/core/strings.h"
 #include "game/flow/game_mode_procedure.h"
 #include "support/engine_fixture.h"
 

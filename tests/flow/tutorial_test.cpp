@@ -71,7 +71,7 @@ TEST_F(TutorialTest, EverySheetWaitsForEachOfItsTasks)
         Ui.TapText("接取任务");
         if (row.Id == 1) {
             EXPECT_NE(DialogText(), "") << "the sheet stays until the video is closed";
-            Ui.Tap("VideoPopupPanel/ConfirmBtn");
+            Ui.Tap("VideoPopupPanel/Confirm");
             Step();
         }
         EXPECT_EQ(DialogText(), "");
@@ -117,7 +117,7 @@ TEST_F(TutorialTest, SkippingAsksTwice)
     Ui.TapText("跳过教程");
     EXPECT_THAT(DialogText(), HasSubstr("仅限老玩家使用"));
     EXPECT_FALSE(IsCompletionSaved());
-    Ui.Tap("MessageBoxPanel/OkBtn");
+    Ui.Tap("MessageBoxPanel/Line1/Button");
     ASSERT_TRUE(RunUntil([this] { return MenuShowings == 1; }));
     EXPECT_TRUE(IsCompletionSaved());
     EXPECT_EQ(SaveManager::Instance().ReadDataFile(0), "");
@@ -128,7 +128,7 @@ TEST_F(TutorialTest, ADefeatBeginsItAgain)
     Ui.TapText("开始游戏");
     Step(2);
     Ui.TapText("接取任务");
-    Ui.Tap("VideoPopupPanel/ConfirmBtn");
+    Ui.Tap("VideoPopupPanel/Confirm");
     const std::string lostRun = Mode().Save->GetId();
     ClearBoard();
     ASSERT_TRUE(RunUntilState(Cycle::村民死亡失败, 1));

@@ -28,7 +28,7 @@ void CallReinforcements(GameModeDefault& mode)
 void OfferReinforcements(GameModeDefault& mode)
 {
     const int callsLeft = CallsPerRun - mode.Save->GetJinJiYuanJunCount();
-    if (callsLeft <= 0)
+    if (callsLeft <= 0 || mode.Info.IsMainUI)
         return;
 
     const auto call = UI::Panels::ThenClose({mode.CurrentLife(), [&mode] { CallReinforcements(mode); }});
