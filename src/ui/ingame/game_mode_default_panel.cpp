@@ -15,7 +15,7 @@
 #include "ui/ingame/hud_tools.h"
 #include "ui/ingame/spells/skill_slots.h"
 #include "ui/ingame/ui_camera_move_general.h"
-#include "ui/menus/setting_panel.h"
+#include "ui/menus/settings/setting_panel.h"
 #include "ui/popups/yan_jiu_shuo_ming_panel.h"
 
 namespace UI::Panels {

@@ -1,0 +1,226 @@
+#include "ui/menus/main_panel.h"
+
+#include "engine/platform/browser.h"
+#include "foundation/audio/audio_manager.h"
+#include "game/flow/achievement_manager.h"
+#include "game/mode/game_mode_default.h"
+#include "game/mode/game_mode_manager.h"
+#include "game/save/sample_runs.h"
+#include "services/app_save_manager.h"
+#include "services/ju_wai_task_manager.h"
+#include "services/save_manager.h"
+#include "services/service_settings.h"
+#include "services/taptap_manager.h"
+#include "services/user_manager.h"
+#include "ui/dialogs/b_tutorial_prompt_panel.h"
+#include "ui/dialogs/message_box_panel.h"
+#include "ui/dialogs/tips_panel.h"
+#include "ui/menus/menu_tools.h"
+#include "ui/menus/new_game_box_panel.h"
+#include "ui/menus/progress/achievement_panel.h"
+#include "ui/menus/progress/strengthen_skin_panel.h"
+#include "ui/menus/progress/techs_outsider_panel.h"
+#include "ui/menus/ranking_panel.h"
+#include "ui/menus/set_nick_name_panel.h"
+#include "ui/menus/settings/save_panels.h"
+#include "ui/menus/settings/setting_outsider_panel.h"
+#include "ui/menus/tutorial_offer.h"
+
+namespace UI::Panels {
+namespace {
+
+using Manager::GameModeManager;
+
+constexpr double SecondsOfPlayBeforeRating = 7200;
+
+bool IsCompliant()
+{
+    return TaptapManager::Instance().hasCheckedCompliance;
+}
+
+bool IsTutorialCompleted()
+{
+    return AppSaveManager::Instance().GetIsTutorialSuccess();
+}
+
+/// The way into a game, which leads through the tutorial first.
+template <class Panel>
+void OpenGameChoice()
+{
+    if (!IsCompliant())
+        return;
+    if (IsTutorialCompleted())
+        GetUI<Panel>().Show();
+    else
+        Menus::RunTutorialGame();
+}
+
+void OnStartGameBtnClick()
+{
+    OpenGameChoice<NewGameBoxPanel>();
+}
+
+void OnContinueGameBtnClick()
+{
+    OpenGameChoice<SaveReadPanel>();
+}
+
+void OnTechGameBtnClick()
+{
+    if (IsTutorialCompleted())
+        GetUI<TechsOutsiderPanel>().Show();
+    else
+        Toast("完成新手任务后可进入研究");
+}
+
+void OnSettingBtnClick()
+{
+    GetUI<SettingOutsiderPanel>().Show();
+}
+
+void OnRankingBtnClick()
+{
+    GetUI<RankingPanel>().Show();
+}
+
+void OnClickAchievement()
+{
+    GetUI<AchievementPanel>().Show();
+}
+
+void OnClickStrengthenSkin()
+{
+    GetUI<StrengthenSkinPanel>().Show();
+}
+
+void OnClickLogin()
+{
+    Spawn(Lifetime::Application(), UserManager::Instance().LoginTapTap());
+}
+
+void OnQQBtnClick()
+{
+    Engine::OpenUrl(ServiceSettings::Current().GroupAddress);
+}
+
+void StartBackdrop()
+{
+    const GameModeDefaultInfo info{.IsShowUI = false, .Save = Game::Save::SampleRuns::Backdrop(), .IsMainUI = true};
+    Spawn(Lifetime::Application(), GameModeManager::Instance().ModeStart<GameModeDefault>(GameModeDefault::MapName, info));
+}
+
+void AskForRating()
+{
+    constexpr std::string_view text =
+        "你已经游玩超过2小时了！如果游玩期间觉得游戏不错，能否在Tap发个好评支持一下作者？"
+        "独立开发者没钱推广，只能靠自然流，正面评价真的对我十分重要。希望能得到你的支持！";
+    const MessageBoxInfo info{
+        .Line2Text = "前往Tap发好评",
+        .Line2Action = ThenClose([] { Engine::OpenUrl(ServiceSettings::Current().StorePageAddress); })};
+    GetUI<MessageBoxPanel>().Refresh("支持作者", text, std::nullopt, {}, std::nullopt, {}, info).Show();
+}
+
+} // namespace
+
+void MainPanel::OnInitialized()
+{
+    StartGameBtn->Clicked += OnStartGameBtnClick;
+    ContinueGameBtn->Clicked += OnContinueGameBtnClick;
+    TechGameBtn->Clicked += OnTechGameBtnClick;
+    SettingBtn->Clicked += OnSettingBtnClick;
+    PhbBtn->Clicked += OnRankingBtnClick;
+    QQBtn->Clicked += OnQQBtnClick;
+    AchievementBtn->Clicked += OnClickAchievement;
+    LoginBtn->Clicked += OnClickLogin;
+    StrengthenSkinBtn->Clicked += OnClickStrengthenSkin;
+    QQBtn->Node().SetActive(!ServiceSettings::Current().GroupAddress.empty());
+}
+
+void MainPanel::OnShow()
+{
+    PanelBase::OnShow();
+    _wiring.Listen(this, &MainPanel::OnUpdateLoginEvent);
+    _wiring.Listen(this, &MainPanel::OnUpdateUserInfoEvent);
+    _wiring.Listen(this, &MainPanel::OnUpdateComplianceEvent);
+
+    Manager::AudioManager::Instance().PlayMusic("richang.mp3", 1, 1);
+    StartBackdrop();
+
+    OnUpdateLoginEvent({});
+    OnUpdateUserInfoEvent({});
+    OnUpdateComplianceEvent({});
+    ShowNotice();
+}
+
+void MainPanel::Hide()
+{
+    PanelBase::Hide();
+    _wiring.Clear();
+    _guidance.Stop();
+}
+
+void MainPanel::OnUpdateLoginEvent(const Event::UpdateLoginEvent&)
+{
+    const bool isLogin = UserManager::Instance().IsLogin();
+    NoLoginView->SetActive(!isLogin);
+    LoginView->SetActive(isLogin);
+    PhbBtn->Node().SetActive(isLogin);
+    if (isLogin)
+        Manager::AchievementManager::Instance().ReIssueAchievements();
+}
+
+void MainPanel::OnUpdateUserInfoEvent(const Event::UpdateUserInfoEvent&)
+{
+    if (!UserManager::Instance().UserInfo.IsNull() && IsCompliant() && SetNickNamePanel::IsNameMissing())
+        GetUI<SetNickNamePanel>().Show();
+}
+
+void MainPanel::OnUpdateComplianceEvent(const Event::UpdateComplianceEvent&)
+{
+    _guidance.Stop();
+    if (IsCompliant())
+        _guidance = Spawn(this, IsTutorialCompleted() ? OfferResearchTask() : StartFirstTutorial());
+}
+
+Task<> MainPanel::StartFirstTutorial()
+{
+    co_await GameModeManager::Instance().WaitForLoadingComplete();
+    if (!SaveManager::Instance().Saves.front())
+        Menus::StartTutorialGame();
+}
+
+Task<> MainPanel::OfferResearchTask()
+{
+    // Whoever showed the menu may still open a dialog over it in this frame.
+    co_await NextFrame();
+    co_await WaitUntil([this] { return !IsCovered(); });
+    JuWaiTaskManager::Instance().OfferResearchTask();
+}
+
+bool MainPanel::IsCovered() const
+{
+    bool isCovered = false;
+    UIManager::Instance().ForEach([&](SceneObject& panel) {
+        const bool isOverlay = panel.GetComponent<TipsPanel>() || panel.GetComponent<BTutorialPromptPanel>();
+        if (panel.IsActive() && !isOverlay && &panel != &Node())
+            isCovered = true;
+    });
+    return isCovered;
+}
+
+// One at a showing: the rating request would be written over the update notice.
+void MainPanel::ShowNotice() const
+{
+    if (AppSaveManager::Instance().IsShowUpdateVersion()) {
+        Menus::SaveProfile();
+        GetUI<AppUpdateBoxPanel>()
+            .Refresh("更新公告", ReleaseNotes, "加入QQ群", ThenClose(OnQQBtnClick), "我知道了", {})
+            .Show();
+    } else if (UserManager::Instance().GetTotalPlayTime() >= SecondsOfPlayBeforeRating &&
+               !UserManager::HasShownRatePopup()) {
+        UserManager::SetHasShownRatePopup(true);
+        AskForRating();
+    }
+}
+
+} // namespace UI::Panels

@@ -1,0 +1,145 @@
+#include "ui/menus/settings/setting_outsider_panel.h"
+
+#include "engine/core/log.h"
+#include "services/app.h"
+#include "services/save_manager.h"
+#include "services/user_manager.h"
+#include "ui/dialogs/message_box_panel.h"
+#include "ui/dialogs/tips_panel.h"
+
+namespace UI::Panels {
+namespace {
+
+constexpr int TransfersPerDay = 5;
+
+const Engine::DataNode& Cloud()
+{
+    return UserManager::Instance().CloudStorage;
+}
+
+int TimesLeft(std::string_view counter)
+{
+    const Engine::DataNode& used = Cloud()[counter];
+    return TransfersPerDay - (used.IsNull() ? 0 : std::max(used.AsInt(), 0));
+}
+
+int UploadsLeft()
+{
+    return TimesLeft("todayUploadTimes");
+}
+
+int RestoresLeft()
+{
+    return TimesLeft("todayDownloadTimes");
+}
+
+std::string CloudSaveTime()
+{
+    const Engine::DataNode& time = Cloud()["autoSaveDes"];
+    return time.IsScalar() ? time.AsText() : "未知";
+}
+
+Task<> Upload()
+{
+    const auto path = UserManager::Instance().CloudPackagePath();
+    if (!path || !SaveManager::Instance().UploadCloudStorage(*path))
+        Toast("数据空 上传存档失败");
+    else if (App::IsSuccess(co_await App::ApiUploadSaveToCloudStorage(App::UploadDescription(), false)))
+        Toast("上传存档成功");
+}
+
+Task<> Restore()
+{
+    const auto path = UserManager::Instance().CloudPackagePath();
+    if (path)
+        co_await App::ApiUploadReaderToCloudStorage();
+    Toast(path && SaveManager::Instance().ReaderCloudStorage(*path) ? "读取存档成功" : "读取存档失败");
+}
+
+/// Sees a transfer through, and then fetches the day's counts, whatever came of it.
+Task<> RunTransfer(Task<> transfer, std::string failure)
+{
+    try {
+        co_await transfer;
+    } catch (const std::exception& error) {
+        Log::Error("{} {}", failure, error.what());
+        Toast(failure);
+    }
+    co_await UserManager::Instance().UpdateGetCloudStorageInfo();
+}
+
+} // namespace
+
+void SettingOutsiderPanel::OnInitialized()
+{
+    VolumePanel::OnInitialized();
+    BtnUpload->Clicked += {this, &SettingOutsiderPanel::OnClickUpload};
+    BtnReader->Clicked += {this, &SettingOutsiderPanel::OnClickReader};
+}
+
+void SettingOutsiderPanel::OnShow()
+{
+    VolumePanel::OnShow();
+    _wiring.Listen(this, &SettingOutsiderPanel::OnUpdateCloudStorageEvent);
+    _wiring.Listen(this, &SettingOutsiderPanel::OnUpdateSaveData);
+    Spawn(Lifetime::Application(), UserManager::Instance().UpdateGetCloudStorageInfo());
+    OnUpdateCloudStorageEvent({});
+}
+
+void SettingOutsiderPanel::OnHide()
+{
+    VolumePanel::OnHide();
+    _wiring.Clear();
+}
+
+void SettingOutsiderPanel::OnUpdateCloudStorageEvent(const Event::UpdateCloudStorageEvent&)
+{
+    if (Cloud().IsNull())
+        return;
+    TxtUpload->SetText(fmt::format("今日剩{0}次", UploadsLeft()));
+    TxtReader->SetText(fmt::format("今日剩{0}次", RestoresLeft()));
+    const bool hasSave = !Cloud()["autoSaveTime"].IsNull();
+    BtnUpload->SetInteractable(true);
+    BtnReader->SetInteractable(hasSave);
+    UploadTimeText->SetText(hasSave ? fmt::format("当前云存档保存时间：{0}", CloudSaveTime()) : "暂无云存档");
+}
+
+void SettingOutsiderPanel::OnClickUpload()
+{
+    if (Cloud().IsNull() || IsBusy())
+        return;
+    if (UploadsLeft() <= 0)
+        Toast("上传次数不足");
+    else
+        _transfer = Spawn(Lifetime::Application(), RunTransfer(Upload(), "上传存档失败"));
+}
+
+void SettingOutsiderPanel::OnClickReader()
+{
+    if (Cloud().IsNull() || IsBusy())
+        return;
+    if (RestoresLeft() <= 0) {
+        Toast("读取次数不足");
+        return;
+    }
+    const std::string text = fmt::format(
+        "当前云存档保存时间：{0}。读取云存档会将局外研究、强化、皮肤、成就、局内存档、功勋荣誉数量重置为上次存档时的状态，"
+        "请谨慎选择！\n是否确定读取该云存档？",
+        CloudSaveTime());
+    GetUI<MessageBoxPanel>()
+        .Refresh("读取云存档", text, "确定读取", std::bind_front(ConfirmRestore, Handle<SettingOutsiderPanel>(this)), "取消读取", {})
+        .Show();
+}
+
+// The dialog stays until the end, so that no run is begun on a profile that is about to be replaced.
+Task<bool> SettingOutsiderPanel::ConfirmRestore(Handle<SettingOutsiderPanel> panel)
+{
+    if (!panel || panel->IsBusy())
+        co_return false;
+    const Engine::Routine transfer = Spawn(Lifetime::Application(), RunTransfer(Restore(), "读取存档失败"));
+    panel->_transfer = transfer;
+    co_await WaitUntil([transfer] { return !transfer.IsRunning(); });
+    co_return true;
+}
+
+} // namespace UI::Panels
