@@ -15,6 +15,7 @@
 #include "ui/framework/classes.h"
 #include "ui/ingame/classes.h"
 #include "ui/popups/classes.h"
+#include "ui/menus/classes.h"
 
 void RegisterGameClasses()
 {
@@ -29,5 +30,6 @@ void RegisterGameClasses()
     RegisterModeClasses();
     RegisterUnitsClasses();
     RegisterBuildingClasses();
+    RegisterMenusClasses();
     Engine::ClassRegistry::Register<Main>();
 }

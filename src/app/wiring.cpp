@@ -7,6 +7,9 @@
 #include "services/net/object_store.h"
 #include "services/service_settings.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/ingame/game_mode_default_panel.h"
+#include "ui/menus/main_panel.h"
+#include "ui/menus/settings/save_panels.h"
 
 using Engine::Install;
 
@@ -21,4 +24,11 @@ void InstallBackEnds(const ServiceSettings& settings)
         Install<Engine::HttpTransport>(std::make_unique<Engine::CurlTransport>());
 }
 
-void ConnectScreens() {}
+void ConnectScreens()
+{
+    using namespace UI::Panels;
+    Game::Screens& screens = Game::Screens::Get();
+    screens.ShowMainPanel = [] { UI::GetUI<MainPanel>().Show(); };
+    screens.ShowGameModeDefaultPanel = [] { UI::GetUI<GameModeDefaultPanel>().Show(); };
+    screens.ShowSaveReadPanel = [] { UI::GetUI<SaveReadPanel>().Show(); };
+}

@@ -54,6 +54,8 @@ public:
     bool IsSelected() const { return _isSelected; }
     void Deselect();
     void RefreshState();
+    /// Call it after changing `Colors`.
+    void RefreshTint() { ShowState(_state, true); }
 
     void OnCreated() override;
     void OnEnabled() override;

@@ -1,5 +1,6 @@
 #include "ui/menus/settings/setting_panel.h"
 
+#include "engine/core/log.h"
 #include "game/flow/d_battle_stage_procedure.h"
 #include "game/flow/d_beginner_tutorial_procedure.h"
 #include "game/mode/game_mode_default.h"
@@ -40,7 +41,7 @@ void SetGrey(Button& button, bool isGrey)
     Engine::ControlColors& colors = button.Colors;
     for (Color* color : {&colors.Normal, &colors.Highlighted, &colors.Pressed, &colors.Selected})
         *color = {shade, shade, shade, 1};
-    button.RefreshState();
+    button.RefreshTint();
 }
 
 void OnBtnSaveClick()
