@@ -141,6 +141,21 @@ TEST_F(FightTest, TheKhanatesCraftsmenRideOutAndGoBackToWork)
     EXPECT_EQ(carpenter->JuMinWorker(), 2);
 }
 
+TEST_F(FightTest, AFightOutlastsItsBarracksAndItsWall)
+{
+    StartWith(8, 3);
+    StartFight();
+    RunFor(2.2f);
+    Mode().RemoveBuild({2, 3});
+    Place("166", {8, 3});
+    ASSERT_EQ(Fighters(Side::Player).size(), 4);
+
+    ASSERT_TRUE(RunUntilState(Cycle::战斗结束));
+    const int stock = Stock("MuGun") + static_cast<int>(Fighters(Side::Player).size());
+    ASSERT_TRUE(RunUntilState(Cycle::和平, 12));
+    EXPECT_EQ(Stock("MuGun"), stock);
+}
+
 TEST_F(FightTest, ASoldierWhoDoesNotGetHomeInTwelveSecondsIsLost)
 {
     StartWith(2, 0);

@@ -103,6 +103,33 @@ TEST_F(MapTest, AContinuedGameHasWhatWasSaved)
     EXPECT_TRUE(RunUntil([] { return BuildingAt({7, 3})->Stage() == GBuildStage::Completion; }, 60));
 }
 
+TEST_F(MapTest, EachPostStationOfAContinuedGameHasItsOwnTrades)
+{
+    const auto trades = [] {
+        std::multimap<int, std::pair<int, int>> byColumn;
+        for (const auto& [writer, slots] : Mode().YiZhanDatas) {
+            for (const auto& slot : slots)
+                byColumn.emplace(slot->Build->XY.x, std::pair(slot->IndexState, slot->Index));
+        }
+        return byColumn;
+    };
+    StartGame();
+    // The one that is placed first is finished last.
+    ASSERT_TRUE(Mode().PutNewBuild(Row("1206"), {0, 1}, false));
+    Place("1206", {1, 1});
+    BuildingAt({0, 1})->BuildSuccess();
+    int index = 0;
+    for (const auto& [writer, slots] : Mode().YiZhanDatas) {
+        slots.front()->IndexState = 1;
+        slots.front()->Index = ++index;
+    }
+    ASSERT_EQ(index, 2);
+    const auto saved = trades();
+
+    LoadGame(Mode().GetSaveData());
+    EXPECT_EQ(trades(), saved);
+}
+
 TEST_F(MapTest, ADamagedRecordLosesOnlyWhatCannotBePlaced)
 {
     StartGame();
