@@ -121,6 +121,22 @@ TEST_F(InGameScreen, MarksTheSpeedInForce)
     EXPECT_TRUE(Ui.IsShown("SpeedX2/Selected"));
 }
 
+TEST_F(InGameScreen, ItsButtonsOpenTheirPanels)
+{
+    Play();
+    const std::pair<const char*, const char*> doors[] = {
+        {"Points/KeJiZhi", "YanJiuShuoMingPanel"},
+        {"ButtonViews/YiZhan", "PostStationPanel"},
+        {"ButtonViews/FenPei", "AllocWeightPanel"},
+        {"Top/Setting", "SettingPanel"},
+    };
+    for (const auto& [button, panel] : doors) {
+        Ui.Tap(button);
+        EXPECT_TRUE(Ui.IsShown(panel)) << panel;
+        Ui.Control(panel).RequireComponent<UI::PanelBase>().Hide();
+    }
+}
+
 TEST_F(InGameScreen, OpensTheDrawsWhenTheirPointsAreThere)
 {
     Play({.Country = "华夏"});
