@@ -188,11 +188,12 @@ void UiDriver::TapLink(std::string_view id)
     const auto labels = ShownLabels(TheCanvas().Node());
     for (auto label = labels.rbegin(); label != labels.rend(); ++label) {
         for (const TextLink& link : (*label)->Links()) {
-            if (link.Id == id)
-                return Tap((*label)->Box().LocalToScreen(link.Bounds.Center()));
+            const Vec2 point = (*label)->Box().LocalToScreen(link.Bounds.Center());
+            if (link.Id == id && TheCanvas().ObjectAt(point) == &(*label)->Node())
+                return Tap(point);
         }
     }
-    Fail(fmt::format("no text has the link '{}'", id));
+    Fail(fmt::format("no text within reach has the link '{}'", id));
 }
 
 void UiDriver::MoveTo(Target target)

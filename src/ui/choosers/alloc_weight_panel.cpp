@@ -5,7 +5,6 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "game/mode/country_helper.h"
 #include "game/mode/game_mode_default.h"
 #include "game/mode/game_tools.h"
 #include "services/app_save_manager.h"
@@ -19,7 +18,10 @@ namespace {
 
 using AllocWeight::AllocBuildItem;
 
-GameModeDefaultSave& Run() { return *GameModeDefault::Running().Save; }
+GameModeDefaultSave& Run()
+{
+    return *GameModeDefault::Running().Save;
+}
 
 void SwapBuilds(AllocBuildItem& a, AllocBuildItem& b)
 {
@@ -33,7 +35,7 @@ void SwapBuilds(AllocBuildItem& a, AllocBuildItem& b)
 void AllocBuildItem::SetBuild(const cfg::data::Build& build)
 {
     Info = &build;
-    BuildImage->SetSprite(Hud::LoadSprite("Block", BuildTools::GetIcon(build, Run().GetCountry()).value_or("")));
+    BuildImage->SetSprite(Hud::BuildingSprite(build));
     BuildTitle->SetText(build.Name);
 }
 
@@ -104,9 +106,15 @@ void AllocWeightPanel::OnUpdateSelectIndex()
     }
 }
 
-void AllocWeightPanel::LeftMoveBuild() { MoveSelectedTo(_selectIndex - 1); }
+void AllocWeightPanel::LeftMoveBuild()
+{
+    MoveSelectedTo(_selectIndex - 1);
+}
 
-void AllocWeightPanel::RightMoveBuild() { MoveSelectedTo(_selectIndex + 1); }
+void AllocWeightPanel::RightMoveBuild()
+{
+    MoveSelectedTo(_selectIndex + 1);
+}
 
 void AllocWeightPanel::MoveSelectedTo(int index)
 {
@@ -122,7 +130,10 @@ void AllocWeightPanel::OnSwitchBaseBtn()
     ShowBaseChoice();
 }
 
-void AllocWeightPanel::ShowBaseChoice() { SwitchBaseText->SetText("当前选择：" + LeftBuild->Info->Name + "优先"); }
+void AllocWeightPanel::ShowBaseChoice()
+{
+    SwitchBaseText->SetText("当前选择：" + LeftBuild->Info->Name + "优先");
+}
 
 std::vector<const cfg::data::Build*> AllocWeightPanel::ShownOrder() const
 {

@@ -2,6 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "foundation/asset_manager.h"
+#include "game/mode/country_helper.h"
+#include "game/mode/game_mode_default.h"
 #include "services/app.h"
 #include "ui/dialogs/message_box_panel.h"
 
@@ -20,6 +22,11 @@ Vec2 WorldToScreen(Vec2 point)
 Engine::SpriteRef LoadSprite(std::string_view atlas, std::string_view name)
 {
     return Manager::AssetManager::Instance().LoadSprite(Engine::SpriteAtlas::AddressOf(atlas), name);
+}
+
+Engine::SpriteRef BuildingSprite(const cfg::data::Build& build)
+{
+    return LoadSprite("Block", BuildTools::GetIcon(build, GameModeDefault::Running().Save->GetCountry()).value_or(""));
 }
 
 void Explain(std::string_view title, std::string_view text)

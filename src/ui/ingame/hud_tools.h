@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
+#include "game/mode/fwd.h"
 
 /// What the widgets of the in-game screen share.
 namespace UI::Hud {
@@ -12,6 +13,9 @@ Vec2 WorldToScreen(Vec2 point);
 
 /// A sprite of the atlas of that name, or none.
 Engine::SpriteRef LoadSprite(std::string_view atlas, std::string_view name);
+
+/// The picture of a kind of building in the country of the running game, or none.
+Engine::SpriteRef BuildingSprite(const cfg::data::Build& build);
 
 /// A dialog that only explains something.
 void Explain(std::string_view title, std::string_view text);

@@ -3,8 +3,9 @@
 #include "engine/widgets/rect_transform.h"
 
 namespace Engine {
+class Image;
 class Label;
-}
+} // namespace Engine
 
 namespace UI::Panels {
 
@@ -20,13 +21,14 @@ public:
     Handle<RectTransform> Context;
     Handle<RectTransform> InfoContext;
     Handle<Engine::Label> Title;
+    Handle<Engine::Image> Picture;
     /// From the target to the middle of the body.
     float UIDiffPos = 260;
     /// From the middle of the body to the pointer mark.
     float JiaoOffset = 190;
     /// How far the content slides.
     float InfoOffset = 90;
-    DESCRIBE_FIELDS(Jiao, Context, InfoContext, Title, UIDiffPos, JiaoOffset, InfoOffset)
+    DESCRIBE_FIELDS(Jiao, Context, InfoContext, Title, Picture, UIDiffPos, JiaoOffset, InfoOffset)
 
     Handle<PopupInfoPanel> Root;
 

@@ -2,6 +2,7 @@
 
 #include "config/config_manager.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "foundation/audio/audio_manager.h"
 #include "game/buildings/g_build_block_builder.h"
@@ -83,6 +84,7 @@ void PBuildInfoUI::RefreshInfo(GBuildBlockBuilder& builder)
     RightButton->Node().SetActive(MayDemolish(mode, builder));
 
     Title->SetText(builder.Info->Name);
+    Picture->SetSprite(Hud::BuildingSprite(*builder.Info));
     LeftDes->SetText(Descriptions::LeftText(builder));
     RightDes->SetText(Descriptions::RightText(builder));
     BText->SetText(HeadCount("JuMinWorker", builder.JuMinWorker(), builder.JuMinWorkerMax()) +

@@ -1,6 +1,7 @@
 #include "support/game/game_fixture.h"
 
 #include "app/classes.h"
+#include "app/wiring.h"
 #include "config/config_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
@@ -59,6 +60,14 @@ GameModeDefault& GameFixture::StartGame(GameModeDefaultInfo info)
 GameModeDefault& GameFixture::StartGame(std::string country, std::string level)
 {
     return StartGame({.IsShowUI = false, .Level = std::move(level), .Country = std::move(country)});
+}
+
+GameModeDefault& GameFixture::StartGameWithScreen()
+{
+    ConnectScreens();
+    StartGame({.IsShowUI = true});
+    RunFor(1.5f);
+    return Mode();
 }
 
 GameModeDefault& GameFixture::LoadGame(std::string save)

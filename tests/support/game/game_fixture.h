@@ -18,6 +18,8 @@ public:
     /// after the run has been built, and it then goes on at speed 1. The in-game screen is shown only when asked for.
     GameModeDefault& StartGame(GameModeDefaultInfo info = {.IsShowUI = false});
     GameModeDefault& StartGame(std::string country, std::string level = "D1");
+    /// A run with its in-game screen, once the dust of its first buildings has settled.
+    GameModeDefault& StartGameWithScreen();
     GameModeDefault& LoadGame(std::string save);
     void EndGame();
 
