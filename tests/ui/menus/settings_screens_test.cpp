@@ -1,0 +1,132 @@
+#include "foundation/audio/audio_manager.h"
+#include "game/flow/d_battle_stage_procedure.h"
+#include "services/save_manager.h"
+#include "ui/ingame/game_mode_default_panel.h"
+#include "ui/menus/menu_fixture.h"
+#include "ui/framework/ui_manager.h"
+
+#include <gmock/gmock.h>
+
+using testing::StartsWith;
+
+namespace {
+
+class SettingsScreens : public MenuFixture {
+protected:
+    void BeginRun()
+    {
+        LaunchAsVeteran();
+        Ui.TapText("开始游戏");
+        Ui.Tap("NewGameBoxPanel/Start");
+        FinishLoading();
+    }
+
+    void OpenSettings() { Ui.Tap(*UI::GetUI<UI::Panels::GameModeDefaultPanel>().BtnSetting); }
+};
+
+TEST_F(SettingsScreens, VolumesActAtOnceAndAreKeptOnClosing)
+{
+    LaunchAsVeteran();
+    Ui.TapText("设置");
+    EXPECT_FALSE(IsUsable("Upload"));
+    EXPECT_FALSE(IsUsable("Restore"));
+    Ui.Drag("Music/Slider", "Music/Icon");
+    EXPECT_EQ(Manager::AudioManager::Instance().BgmVolume(), 0);
+    Ui.Tap("SettingOutsiderPanel/Close");
+    EXPECT_EQ(StoredProfile().BgmVolume, 0);
+    EXPECT_EQ(StoredProfile().SfxVolume, 0.5f);
+}
+
+TEST_F(SettingsScreens, ARunIsSavedLeftAndContinued)
+{
+    BeginRun();
+    const std::string run = Mode().Save->GetId();
+    OpenSettings();
+    const float time = Mode().GetTime();
+    Ui.Tap("SettingPanel/Switch");
+    EXPECT_EQ(UiDriver::Text("SettingPanel/Explanation"), "已开启。关闭动画和音效等。");
+    Ui.TakePictures("SettingPanel");
+
+    Ui.Tap("SettingPanel/Load");
+    Ui.Tap("SaveReadPanel/Slot2");
+    EXPECT_FALSE(IsUsable("SaveReadPanel/Load"));
+    Ui.Tap("SaveReadPanel/Close");
+    Ui.Tap("SettingPanel/Save");
+    Ui.Tap("SaveSetPanel/Slot2");
+    Ui.TakePictures("SaveSetPanel");
+    Ui.Tap("SaveSetPanel/Save");
+    EXPECT_EQ(ToastText(), "保存成功");
+    EXPECT_EQ(Mode().GetTime(), time);
+    Mode().AutoSaveData();
+
+    Ui.TapText("返回主菜单");
+    Ui.TapText("确认");
+    FinishLoading();
+    EXPECT_TRUE(Mode().Info.IsMainUI);
+    EXPECT_EQ(StoredProfile().XnToggle, true);
+
+    Ui.TapText("继续游戏");
+    EXPECT_THAT(UiDriver::Text("SaveReadPanel/Slot2"), StartsWith("<size=24>存档2：</size>"));
+    Ui.TakePictures("SaveReadPanel");
+    Ui.Tap("SaveReadPanel/Load");
+    FinishLoading();
+    EXPECT_EQ(Mode().Save->GetId(), run);
+    EXPECT_GT(Mode().GetTime(), time);
+}
+
+TEST_F(SettingsScreens, ASlotThatCannotBeLoadedLeavesThePlayerAtTheMenu)
+{
+    LaunchAsVeteran();
+    SaveManager::Instance().SaveDataFile(0, "", "空");
+    SaveManager::Instance().SaveDataFile(1, "{}", "损坏");
+    Ui.TapText("继续游戏");
+    Ui.Tap("SaveReadPanel/Load");
+    EXPECT_EQ(ToastText(), "读取存档失败");
+    EXPECT_FALSE(UiDriver::IsShown("GameLoadingPanel"));
+
+    ExpectError("the save holds no run");
+    Ui.Tap("SaveReadPanel/Slot1");
+    Ui.Tap("SaveReadPanel/Load");
+    FinishLoading();
+    EXPECT_TRUE(UiDriver::IsShown("MainPanel"));
+    EXPECT_TRUE(Mode().Info.IsMainUI);
+    EXPECT_EQ(ToastText(), "存档已损坏，无法读取");
+}
+
+TEST_F(SettingsScreens, AFightCannotBeSavedButCanBeGivenUp)
+{
+    BeginRun();
+    auto& cycle = Mode().GetProcedure<DBattleStageProcedure>();
+    cycle.SwitchToState(DBattleStageProcedure::Procedure::战斗中);
+    Step(5);
+    OpenSettings();
+    Ui.Tap("SettingPanel/Save");
+    EXPECT_EQ(ToastText(), "战争期间无法保存存档");
+    Ui.TakePictures("SettingPanel-Fight");
+
+    Ui.TapText("放弃本局并结算");
+    Ui.WaitUntilShown("MessageBoxPanel");
+    EXPECT_GE(cycle.CurrentState(), DBattleStageProcedure::Procedure::游戏结算);
+}
+
+TEST_F(SettingsScreens, ASkippedTutorialBecomesAnOrdinaryRun)
+{
+    Launch();
+    Ui.WaitUntilShown("MessageBoxPanel");
+    Ui.Tap("MessageBoxPanel/Cancel");
+    OpenSettings();
+    Ui.Tap("SettingPanel/Save");
+    EXPECT_EQ(ToastText(), "新手任务期间每阶段会自动保存");
+    Ui.Tap("SettingPanel/Load");
+    EXPECT_EQ(ToastText(), "新手任务期间读取存档");
+
+    Ui.Tap("SettingPanel/Settle");
+    FinishLoading();
+    EXPECT_TRUE(StoredProfile().IsTutorialSuccess);
+    EXPECT_EQ(UiDriver::Text("MessageBoxPanel2/Title"), "局外任务：研究");
+    Game::Save::GameModeDefaultSave saved;
+    ASSERT_TRUE(saved.ReadJson(SaveManager::Instance().ReadDataFile(0)));
+    EXPECT_FALSE(saved.GetIsTutorial());
+}
+
+} // namespace
