@@ -44,11 +44,11 @@ private:
 TEST_F(AchievementsTest, TheProfileIsWatchedOutsideGames)
 {
     Profile().SetIsTutorialSuccess(true);
-    EXPECT_THAT(Earned(), ElementsAre("初出茅庐"));
+    EXPECT_THAT(Earned(), ElementsAre("01_初出茅庐"));
     EXPECT_EQ(ToastText(), "已达成成就：初出茅庐");
 
     Profile().AddUniqueId("LevelSuccess_D2");
-    EXPECT_THAT(Earned(), ElementsAre("站稳脚跟"));
+    EXPECT_THAT(Earned(), ElementsAre("06_站稳脚跟"));
 
     for (const auto& node : Manager::GameTables().TBTechsOutsider.DataList) {
         EXPECT_THAT(Earned(), IsEmpty());
@@ -56,7 +56,7 @@ TEST_F(AchievementsTest, TheProfileIsWatchedOutsideGames)
         if (ProfileProgress::ResearchPercent() >= 25)
             break;
     }
-    EXPECT_THAT(Earned(), ElementsAre("小有所成"));
+    EXPECT_THAT(Earned(), ElementsAre("02_小有所成"));
     EXPECT_EQ(ProfileProgress::ResearchPercent(3, 10), 30);
     EXPECT_EQ(ProfileProgress::ResearchPercent(1, 3), 34);
 
@@ -81,14 +81,14 @@ TEST_F(AchievementsTest, WavesCountOnlyAtTheirDifficultyAndWithinTheirLimits)
     AnnounceWin(6);
     EXPECT_THAT(Earned(), IsEmpty());
     AnnounceWin(7);
-    EXPECT_THAT(Earned(), ElementsAre("天降正义"));
+    EXPECT_THAT(Earned(), ElementsAre("18_天降正义"));
 
     Mode().Save->SetStageIndex(2);
     AnnounceWin(19);
-    EXPECT_THAT(Earned(), ElementsAre("长夜守望"));
+    EXPECT_THAT(Earned(), ElementsAre("09_长夜守望"));
     Mode().Save->SetStageIndex(1);
     AnnounceWin(9);
-    EXPECT_THAT(Earned(), ElementsAre("因地制宜"));
+    EXPECT_THAT(Earned(), ElementsAre("17_因地制宜"));
 }
 
 TEST_F(AchievementsTest, BuildingsMustCarryEveryEffect)
@@ -114,12 +114,12 @@ TEST_F(AchievementsTest, BuildingsMustCarryEveryEffect)
     research("施肥");
     EXPECT_THAT(Earned(), IsEmpty()) << "the board is looked at only when it changes";
     Place("101", {3, 5});
-    EXPECT_THAT(Earned(), ElementsAre("沃野千里"));
+    EXPECT_THAT(Earned(), ElementsAre("19_沃野千里"));
 
     Place("122", {0, 1});
     Place("122", {2, 1});
     Mode().RemoveBuild({3, 5});
-    EXPECT_THAT(Earned(), ElementsAre("六畜兴旺"));
+    EXPECT_THAT(Earned(), ElementsAre("20_六畜兴旺"));
 }
 
 TEST_F(AchievementsTest, TheBackdropEarnsNothing)
@@ -132,7 +132,7 @@ TEST_F(AchievementsTest, TheBackdropEarnsNothing)
     StartGame();
     Kill("101");
     Kill("305");
-    EXPECT_THAT(Earned(), ElementsAre("破除邪术"));
+    EXPECT_THAT(Earned(), ElementsAre("14_破除邪术"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/flow/tutorial/building_tasks.h"
 #include "game/flow/tutorial/pointing_tasks.h"
 #include "game/flow/tutorial/watching_tasks.h"
+#include "game/flow/tutorial/welcome_dialog.h"
 #include "game/mode/game_mode_default.h"
 #include "game/mode/screens.h"
 #include "services/app_save_manager.h"
@@ -54,16 +55,6 @@ Task<bool> LeaveTutorial()
     co_return true;
 }
 
-Task<bool> ConfirmSkipping(DialogAction goOn)
-{
-    UI::GetUI<MessageBoxPanel>().Refresh(
-        "跳过教程",
-        "不建议跳过教程。游戏的创新设计较多，建议所有未玩过本游戏的玩家都选择继续教程。"
-        "跳过教程仅限已经游玩过本游戏的老玩家使用。",
-        "跳过教程", LeaveTutorial, "继续教程", goOn, {.OkTopText = "仅限老玩家使用"});
-    co_return false;
-}
-
 Task<bool> PlayConstructionVideo()
 {
     const Handle<UI::Panels::VideoPopupPanel> video = UI::GetUI<UI::Panels::VideoPopupPanel>();
@@ -104,13 +95,7 @@ private:
             IsStart = true;
             co_return;
         }
-        const DialogAction begin = UI::Panels::ThenClose({this, [this] { IsStart = true; }});
-        const auto skip = [begin] { return ConfirmSkipping(begin); };
-        constexpr std::string_view text =
-            "感谢游玩《Tarnholm》！本游戏的核心策略点为建筑规划及资源管控。"
-            "玩家需要在相邻要求的限制下合理地规划建造位置，并在人口、武器、科技、魔法等资源或系统间进行平衡。"
-            "机制较多，教程仅作为入门引导。";
-        UI::GetUI<MessageBoxPanel>().Refresh("新手教程", text, "跳过教程", skip, "开始游戏", begin).Show();
+        Tutorial::ShowWelcome(UI::Panels::ThenClose({this, [this] { IsStart = true; }}), LeaveTutorial);
     }
 
     DBeginnerTutorialProcedure& Root;

@@ -3,6 +3,7 @@
 #include "engine/platform/browser.h"
 #include "foundation/audio/audio_manager.h"
 #include "game/flow/achievement_manager.h"
+#include "game/flow/tutorial/welcome_dialog.h"
 #include "game/mode/game_mode_default.h"
 #include "game/mode/game_mode_manager.h"
 #include "game/save/sample_runs.h"
@@ -24,7 +25,6 @@
 #include "ui/menus/set_nick_name_panel.h"
 #include "ui/menus/settings/save_panels.h"
 #include "ui/menus/settings/setting_outsider_panel.h"
-#include "ui/menus/tutorial_offer.h"
 
 namespace UI::Panels {
 namespace {
@@ -43,6 +43,26 @@ bool IsTutorialCompleted()
     return AppSaveManager::Instance().GetIsTutorialSuccess();
 }
 
+/// Continues the run of the automatic save, or else begins the tutorial.
+void StartTutorialGame()
+{
+    GameModeDefaultInfo info{.Level = "D1", .IsTutorial = true};
+    if (std::string run = SaveManager::Instance().ReadDataFile(0); !run.empty())
+        info.Save = std::move(run);
+    Menus::StartRun(std::move(info));
+}
+
+void SkipTutorial()
+{
+    AppSaveManager::Instance().SetIsTutorialSuccess(true);
+    Menus::SaveProfile();
+}
+
+void RunTutorialGame()
+{
+    Game::General::Procedures::Default::Tutorial::ShowWelcome(ThenClose(StartTutorialGame), ThenClose(SkipTutorial));
+}
+
 /// The way into a game, which leads through the tutorial first.
 template <class Panel>
 void OpenGameChoice()
@@ -52,7 +72,7 @@ void OpenGameChoice()
     if (IsTutorialCompleted())
         GetUI<Panel>().Show();
     else
-        Menus::RunTutorialGame();
+        RunTutorialGame();
 }
 
 void OnStartGameBtnClick()
@@ -177,6 +197,8 @@ void MainPanel::OnUpdateUserInfoEvent(const Event::UpdateUserInfoEvent&)
 
 void MainPanel::OnUpdateComplianceEvent(const Event::UpdateComplianceEvent&)
 {
+    // The player's name may have arrived before the check was through.
+    OnUpdateUserInfoEvent({});
     _guidance.Stop();
     if (IsCompliant())
         _guidance = Spawn(this, IsTutorialCompleted() ? OfferResearchTask() : StartFirstTutorial());
@@ -186,7 +208,7 @@ Task<> MainPanel::StartFirstTutorial()
 {
     co_await GameModeManager::Instance().WaitForLoadingComplete();
     if (!SaveManager::Instance().Saves.front())
-        Menus::StartTutorialGame();
+        StartTutorialGame();
 }
 
 Task<> MainPanel::OfferResearchTask()

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "game/flow/run_tools.h"
 #include "game/mode/game_mode_default.h"
 #include "game/mode/game_mode_manager.h"
 #include "services/app_save_manager.h"
@@ -24,8 +25,7 @@ void StartRun(GameModeDefaultInfo info)
 
 Task<> LeaveRun()
 {
-    co_await GameModeManager::Instance().ModeEnd();
-    UIManager::Instance().HideAllUI({typeid(GameLoadingPanel)});
+    co_await RunTools::EndGame();
     GetUI<Panels::MainPanel>().Show();
 }
 

@@ -48,7 +48,8 @@ void MenuFixture::WriteVeteran(bool isGuided)
 {
     AppSaveData profile{.UpdateVersion = std::string(AppVersion()),
                         .Resource = AppSaveData::Amounts{{"GongXun", 5}, {"RongYu", 10}},
-                        .IsTutorialSuccess = true};
+                        .IsTutorialSuccess = true,
+.Achievements = AppSaveData::Keys{"01_初出茅庐"}};
     if (!isGuided) {
         profile.UniqueIds = AppSaveData::Keys{JuWaiTaskManager::JuWaiTask_YanJiu_DianYanJiu援军,
                                               JuWaiTaskManager::JuWaiTask_YanJiu_DianYanJiu更强援军1};

@@ -20,7 +20,7 @@ std::string Node(std::string_view key)
 TEST_F(ProgressScreens, AnAchievementPaysOnceAndMovesToTheEndOfItsGroup)
 {
     LaunchAsVeteran();
-    Profile().GetAchievementReceives().push_back("无所不知");
+    Profile().GetAchievementReceives().push_back("04_无所不知");
     Ui.TapText("成就");
     EXPECT_THAT(UiDriver::AllText("AchievementPanel/Group"), StartsWith("成长\n初出茅庐"));
     Ui.TakePictures("AchievementPanel");
@@ -28,8 +28,8 @@ TEST_F(ProgressScreens, AnAchievementPaysOnceAndMovesToTheEndOfItsGroup)
     Ui.Tap("AchievementPanel/Reward");
     EXPECT_EQ(ToastText(), "领取成功");
     EXPECT_EQ(Purse(), std::pair(15, 15));
-    EXPECT_THAT(StoredProfile().AchievementReceives.value(), ElementsAre("无所不知", "初出茅庐"));
-    EXPECT_THAT(UiDriver::AllText("AchievementPanel/Group"), StartsWith("成长\n博学多才"));
+    EXPECT_THAT(StoredProfile().AchievementReceives.value(), ElementsAre("04_无所不知", "01_初出茅庐"));
+    EXPECT_THAT(UiDriver::AllText("AchievementPanel/Group"), StartsWith("成长\n小有所成"));
     EXPECT_FALSE(UiDriver::IsShown("AchievementPanel/Reward"));
     RunFor(0.2f);
     EXPECT_EQ(UiDriver::Text("AchievementPanel/GongXun"), "15");

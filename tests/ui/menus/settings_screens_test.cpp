@@ -67,6 +67,7 @@ TEST_F(SettingsScreens, ARunIsSavedLeftAndContinued)
 
     Ui.TapText("继续游戏");
     EXPECT_THAT(UiDriver::Text("SaveReadPanel/Slot2"), StartsWith("<size=24>存档2：</size>"));
+    RunFor(0.2f);
     Ui.TakePictures("SaveReadPanel");
     Ui.Tap("SaveReadPanel/Load");
     FinishLoading();
@@ -113,7 +114,11 @@ TEST_F(SettingsScreens, ASkippedTutorialBecomesAnOrdinaryRun)
 {
     Launch();
     Ui.WaitUntilShown("MessageBoxPanel");
-    Ui.Tap("MessageBoxPanel/Cancel");
+    Ui.TapText("开始游戏");
+    Ui.WaitUntilShown("MessageBoxPanel");
+    Ui.TapText("接取任务");
+    Ui.Tap("VideoPopupPanel/Close");
+    Ui.WaitUntilHidden("MessageBoxPanel");
     OpenSettings();
     Ui.Tap("SettingPanel/Save");
     EXPECT_EQ(ToastText(), "新手任务期间每阶段会自动保存");
