@@ -64,7 +64,7 @@ void SwitchWork(const std::vector<std::string>& buildKeys, bool isWorker)
 DBattleStageProcedure::DBattleStageProcedure()
     : MUpdateAction(std::make_shared<MercenaryUpdateAction>()),
       AUpdateAction(std::make_shared<AlliesUpdateAction>()),
-      _fightTimeStageProcedure(std::make_shared<FightTimeStage>(*this))
+      FightTimeStageProcedure(std::make_shared<FightTimeStage>(*this))
 {
     using std::make_shared;
     const auto addFailure = [this](int state, std::string reason) {
@@ -75,7 +75,7 @@ DBattleStageProcedure::DBattleStageProcedure()
     Procedures.Add(Procedure::和平, {.Executes = {make_shared<PeaceStage>(*this)}, .EndTrueState = Procedure::战斗中});
     Procedures.Add(Procedure::战斗中,
                    {.Executes = {make_shared<BatchPauseBuildWorkAction>(), make_shared<PlayerTroopsDataReset>(),
-                                 _fightTimeStageProcedure},
+                                 FightTimeStageProcedure},
                     .ContinuousExecutes = {make_shared<PlayerTroopsAction>(std::numeric_limits<float>::max()),
                                            AUpdateAction, MUpdateAction},
                     .EndTrueState = Procedure::战斗结束,
@@ -129,7 +129,7 @@ bool DBattleStageProcedure::IsAllWavesBeaten() const
 
 int DBattleStageProcedure::GetLevelTime(int index)
 {
-    return SumUpTo(*this, index, &cfg::data::Levels::ShowTime, _timeDic);
+    return SumUpTo(*this, index, &cfg::data::Levels::ShowTime, TimeDic);
 }
 
 int DBattleStageProcedure::GetLastLevelTime()
@@ -139,12 +139,12 @@ int DBattleStageProcedure::GetLastLevelTime()
 
 float DBattleStageProcedure::GetELevelBloodPct(int index)
 {
-    return SumUpTo(*this, index, &cfg::data::Levels::BloodPctEndless, _eLevelBloodDic);
+    return SumUpTo(*this, index, &cfg::data::Levels::BloodPctEndless, ELevelBloodDic);
 }
 
 DBattleFightProcedure* DBattleStageProcedure::GetDBattleStageProcedure() const
 {
-    return _fightTimeStageProcedure->Fight();
+    return FightTimeStageProcedure->Fight();
 }
 
 const std::vector<const cfg::data::EquipDressInfo*>& DBattleStageProcedure::SortedEquipDressList()

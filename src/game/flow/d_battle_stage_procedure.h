@@ -64,9 +64,10 @@ public:
 private:
     void OnStateUpdated(int oldState, int newState);
 
-    SlotMap<int, int> _timeDic;
-    SlotMap<int, float> _eLevelBloodDic;
-    std::shared_ptr<FightTimeStage> _fightTimeStageProcedure;
+    /// The sums that have been worked out so far, by wave.
+    SlotMap<int, int> TimeDic;
+    SlotMap<int, float> ELevelBloodDic;
+    std::shared_ptr<FightTimeStage> FightTimeStageProcedure;
 };
 
 } // namespace Game::General::Procedures::Default
