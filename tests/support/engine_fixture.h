@@ -19,6 +19,8 @@ public:
     ~EngineFixture() override;
 
     void Step(int frames = 1);
+    /// One frame of another length.
+    void StepFrame(float seconds) { _runtime->Step(seconds); }
     /// One frame that takes this much real time.
     void Skip(float seconds) { _runtime->Step(seconds); }
     /// Steps as many frames as fill that much real time.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "support/game/playthrough.h"
+
+namespace Balance {
+
+struct SweepOptions {
+    std::vector<std::string> Countries;
+    int Seeds = 5;
+    int Jobs = 4;
+};
+
+/// Plays `setup` with each country on each seed, every game in a process of its own, and prints a line of a Markdown
+/// table. Answers false when a game crashed, logged an error or got stuck.
+bool PrintSweep(const Playthrough::Setup& setup, const SweepOptions& options);
+void PrintSweepHeader(const SweepOptions& options);
+
+/// Plays each new game up to its first wave, and prints how many towns had a working economy and an army by then.
+bool PrintStarts(const SweepOptions& options);
+
+} // namespace Balance
