@@ -87,19 +87,27 @@ using PostStationTest = GameFixture;
 TEST_F(PostStationTest, ChosenTradeStartsWhenThePanelCloses)
 {
     StartGameWithScreen();
+    Ui.TapText("驿站");
+    EXPECT_TRUE(UiDriver::IsShown("PostStationPanel/EmptyHint"));
+    Ui.TakePictures("PostStationPanel-empty");
+    Ui.Tap("PostStationPanel/Close");
+
     AddCapacity(30, 0, 60);
     Mode().SetRenKo(40);
     SetStock("Ma", 5);
     Place("1212", {2, 3});
     auto& station = dynamic_cast<GBuildBlockBuilder&>(Place("1206", {2, 2}));
-    Place("1206", {0, 5});
     ASSERT_TRUE(RunUntil([] { return Mode().YiZhanDatas.begin()->second.at(0)->IsActivate; }, 30));
+    SetStock("Ma", 0);
+    Place("1206", {2, 4});
+    RunFor(10);
 
     Ui.TapText("驿站");
     const auto stations = UI::GetUI<PostStationPanel>().Node().GetComponentsInChildren<PostStation::PostStationList>();
     ASSERT_EQ(stations.size(), 2U);
     EXPECT_EQ(stations[1]->Title->Text(), "驿\n站\n二");
     EXPECT_TRUE(stations[0]->Items[2]->Suo->IsActive());
+    EXPECT_TRUE(stations[1]->Items[0]->Disabled->IsActive());
 
     PostStation::PostStationItem& slot = *stations[0]->Items[0];
     EXPECT_EQ(slot.BottomText->Text(), "已停用");
@@ -107,7 +115,6 @@ TEST_F(PostStationTest, ChosenTradeStartsWhenThePanelCloses)
     EXPECT_EQ(slot.StateTitle->Text(), "购买");
     const auto pickSecondOffer = [&] {
         Ui.Tap(*slot.DropdownList);
-        Ui.TakePictures("PostStationPanel");
         Ui.Tap(*slot.DropdownList->OpenMenu()->FindDescendant("Content")->Children().at(1));
     };
     pickSecondOffer();
@@ -116,6 +123,7 @@ TEST_F(PostStationTest, ChosenTradeStartsWhenThePanelCloses)
     EXPECT_EQ(slot.Info->Index, 0);
     pickSecondOffer();
     EXPECT_THAT(slot.BottomText->Text(), testing::StartsWith("获得 "));
+    Ui.TakePictures("PostStationPanel");
     EXPECT_TRUE(Mode().GetYiZhanTriggers(station).empty());
 
     Ui.Tap("PostStationPanel/Close");

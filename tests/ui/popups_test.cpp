@@ -74,10 +74,22 @@ TEST_F(PopupsTest, BoxesStandOnTheRoomierSideAndOnTheScreen)
     EXPECT_EQ(boxes[1]->Context->AnchoredPosition(), Vec2(300, 0));
     EXPECT_EQ(boxes[1]->Jiao->AnchoredPosition(), Vec2(-190, 0));
     EXPECT_EQ(boxes[1]->InfoContext->AnchoredPosition(), Vec2(0, 90));
+}
 
-    RectTransform& content =
-        *Host().PBuildInfoUI({600, 510}, house).Node().GetComponentsInChildren<IPopupInfoShow>().back()->InfoContext;
-    EXPECT_LE(content.LocalToScreen(content.LocalRect().Max).y, 640);
+TEST_F(PopupsTest, LongestTextsFitTheirBoxes)
+{
+    const auto place = [](std::string_view key, Vec2i tile) -> GBuildBlockBuilder& {
+        return dynamic_cast<GBuildBlockBuilder&>(Place(key, tile));
+    };
+    Host().PBuildInfoUI({-80, 500}, place("1604", Tile)).PBuildInfoUI({1360, 500}, place("154", {3, 3}));
+    Host().PBuildDesUI({100, 120}, Row("166"), 260).PBuildDesUI({1180, 120}, Row("142"), 260).Show();
+    for (IPopupInfoShow* box : Boxes()) {
+        RectTransform& body = *box->InfoContext;
+        EXPECT_TRUE(box->Picture->GetSprite());
+        EXPECT_LE(body.LocalToScreen(body.LocalRect().Max).y, 640);
+        EXPECT_GE(body.LocalToScreen(body.LocalRect().Min).y, 0);
+    }
+    Ui.TakePictures("PopupInfoPanel");
 }
 
 TEST_F(PopupsTest, TappedBuildingCanBePausedAndResumed)

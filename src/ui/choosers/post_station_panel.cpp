@@ -25,6 +25,7 @@ void PostStationPanel::OnShow()
         station.Render(slots);
         station.Title->SetText("驿\n站\n" + Tools::ChineseNumberConverter::ConvertToChinese(++number));
     }
+    EmptyHint->SetActive(number == 0);
 }
 
 void PostStationPanel::OnHide()

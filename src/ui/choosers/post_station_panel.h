@@ -20,7 +20,9 @@ public:
     std::shared_ptr<const Engine::Template> ListTemplate;
     Handle<SceneObject> Content;
     Handle<Engine::Button> Close;
-    DESCRIBE_DERIVED(PanelBase, ListTemplate, Content, Close)
+    /// Shown while the town has no station.
+    Handle<SceneObject> EmptyHint;
+    DESCRIBE_DERIVED(PanelBase, ListTemplate, Content, Close, EmptyHint)
 
 protected:
     void OnInitialized() override;

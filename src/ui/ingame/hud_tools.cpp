@@ -1,6 +1,9 @@
 #include "ui/ingame/hud_tools.h"
 
+#include "config/economy_records.h"
+#include "config/keys.h"
 #include "engine/render/camera.h"
+#include "foundation/tools/list_tools.h"
 #include "foundation/asset_manager.h"
 #include "game/mode/country_helper.h"
 #include "game/mode/game_mode_default.h"
@@ -26,7 +29,9 @@ Engine::SpriteRef LoadSprite(std::string_view atlas, std::string_view name)
 
 Engine::SpriteRef BuildingSprite(const cfg::data::Build& build)
 {
-    return LoadSprite("Block", BuildTools::GetIcon(build, GameModeDefault::Running().Save->GetCountry()).value_or(""));
+    const std::string icon = BuildTools::GetIcon(build, GameModeDefault::Running().Save->GetCountry()).value_or("");
+    const bool isWall = Tools::Has(build.Classifieds, Manager::BuildClassifiedsEnum::城墙建筑);
+    return LoadSprite("Block", isWall ? icon + "_Mini" : icon);
 }
 
 void Explain(std::string_view title, std::string_view text)

@@ -14,7 +14,7 @@ Vec2 WorldToScreen(Vec2 point);
 /// A sprite of the atlas of that name, or none.
 Engine::SpriteRef LoadSprite(std::string_view atlas, std::string_view name);
 
-/// The picture of a kind of building in the country of the running game, or none.
+/// The picture of a kind of building in the country of the running game, or none. A wall gets its miniature.
 Engine::SpriteRef BuildingSprite(const cfg::data::Build& build);
 
 /// A dialog that only explains something.

@@ -5,7 +5,6 @@
 #include "engine/core/clock.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/pointer_router.h"
-#include "foundation/tools/list_tools.h"
 #include "game/mode/country_helper.h"
 #include "game/mode/game_mode_default.h"
 #include "game/mode/game_tools.h"
@@ -40,8 +39,7 @@ void BuildPanelItem::Refresh(const cfg::data::Build& info, bool isShowBuild)
         BuildButton->Node().SetActive(isShowBuild);
     Info = &info;
 
-    const bool isWall = Tools::Has(info.Classifieds, Manager::BuildClassifiedsEnum::城墙建筑);
-    Icon->SetSprite(Hud::LoadSprite("Block", IconOf(info) + (isWall ? "_Mini" : "")));
+    Icon->SetSprite(Hud::BuildingSprite(info));
     Name->SetText(info.Name);
 
     ResourceRoot->DestroyChildren();
