@@ -53,11 +53,12 @@ TEST_P(BattleOutcomeTest, EndsByItself)
     const auto& [matchup, speed] = GetParam();
     Engine::Random::Seed(speed + ShuffleSeed());
     BeginBattle(matchup.Army, matchup.Wave);
+    // The goblin king's boulders would otherwise empty the little town and end the game that way.
+    AddCapacity(50, 0, 50);
     Mode().SetGameSpeed(static_cast<float>(speed));
 
     ASSERT_TRUE(RunUntil([] { return !IsFighting(); }, 240.0f / static_cast<float>(speed)));
-    // The goblin king's boulders can empty the town before the wall falls.
-    EXPECT_EQ(Wall().IsKilled() || Mode().RenKo() == 0, !matchup.IsWon);
+    EXPECT_EQ(Wall().IsKilled(), !matchup.IsWon);
     EXPECT_EQ(Living(Enemy).empty(), matchup.IsWon);
 }
 
