@@ -3,7 +3,7 @@
 #include "services/ju_wai_task_manager.h"
 #include "services/save_manager.h"
 #include "services/user_manager.h"
-#include "ui/menus/menu_fixture.h"
+#include "support/game/menu_fixture.h"
 
 #include <gmock/gmock.h>
 
@@ -135,8 +135,8 @@ TEST_F(MainMenu, TheGuidedTaskLeadsThroughTheFirstResearchBackToTheGame)
     Launch();
     Ui.TakePictures("GuidedTask-Dialog");
     Ui.TapText("接取任务");
-    for (const char* control : {"MainPanel/Button (2)", "TechOutsiderItem[援军]/研究", "TechOutsiderItem[更强援军1]/研究",
-                                "TechsOutsiderPanel/close", "MainPanel/Continue"}) {
+    for (const char* control : {"MainPanel/Button (2)", "TechOutsiderItem[援军]/研究",
+                                "TechOutsiderItem[更强援军1]/研究", "TechsOutsiderPanel/close", "MainPanel/Continue"}) {
         RunFor(0.3f);
         ASSERT_TRUE(JuWaiTaskManager::Instance().TaskCurrent) << control;
         if (Profile().GetTechOutsiders().size() == 1)

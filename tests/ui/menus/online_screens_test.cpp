@@ -2,8 +2,8 @@
 #include "engine/widgets/label.h"
 #include "game/flow/profile_progress.h"
 #include "services/net/object_store.h"
+#include "support/game/menu_fixture.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/menus/menu_fixture.h"
 #include "ui/menus/ranking_panel.h"
 
 #include <gmock/gmock.h>

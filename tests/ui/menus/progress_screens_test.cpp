@@ -1,6 +1,6 @@
 #include "config/config_manager.h"
 #include "engine/widgets/rect_transform.h"
-#include "ui/menus/menu_fixture.h"
+#include "support/game/menu_fixture.h"
 
 #include <gmock/gmock.h>
 

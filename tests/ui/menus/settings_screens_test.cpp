@@ -1,9 +1,9 @@
 #include "foundation/audio/audio_manager.h"
 #include "game/flow/d_battle_stage_procedure.h"
 #include "services/save_manager.h"
-#include "ui/ingame/game_mode_default_panel.h"
-#include "ui/menus/menu_fixture.h"
+#include "support/game/menu_fixture.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/ingame/game_mode_default_panel.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "ui/menus/menu_fixture.h"
+#include "support/game/menu_fixture.h"
 
 #include "app/launch.h"
 #include "engine/core/fields.h"
@@ -39,7 +39,7 @@ void ScriptedServer::OnPhase(Engine::Phase phase)
 
 void MenuFixture::Launch(const ServiceSettings& settings)
 {
-    RestartEngine();
+    RestartEngine(Seed);
     LaunchGame(settings);
     FinishLoading();
 }
@@ -49,7 +49,7 @@ void MenuFixture::WriteVeteran(bool isGuided)
     AppSaveData profile{.UpdateVersion = std::string(AppVersion()),
                         .Resource = AppSaveData::Amounts{{"GongXun", 5}, {"RongYu", 10}},
                         .IsTutorialSuccess = true,
-.Achievements = AppSaveData::Keys{"01_初出茅庐"}};
+                        .Achievements = AppSaveData::Keys{"01_初出茅庐"}};
     if (!isGuided) {
         profile.UniqueIds = AppSaveData::Keys{JuWaiTaskManager::JuWaiTask_YanJiu_DianYanJiu援军,
                                               JuWaiTaskManager::JuWaiTask_YanJiu_DianYanJiu更强援军1};
@@ -66,7 +66,7 @@ void MenuFixture::LaunchAsVeteran()
 ScriptedServer& MenuFixture::LaunchOnline(std::initializer_list<std::pair<std::string, std::string>> replies)
 {
     WriteVeteran();
-    RestartEngine();
+    RestartEngine(Seed);
     LaunchGame();
     auto made = std::make_unique<ScriptedServer>();
     ScriptedServer& server = *made;

@@ -26,6 +26,7 @@ private:
 class MenuFixture : public EngineFixture {
 protected:
     UiDriver Ui{*this};
+    std::uint64_t Seed = 1;
 
     /// Like a new launch on the same data folder; returns when the loading screen has gone.
     void Launch(const ServiceSettings& settings = {});
