@@ -1,4 +1,6 @@
 #include "buildings/town_fixture.h"
+#include "engine/animation/animator.h"
+#include "game/buildings/place_countdown_effect.h"
 #include "game/triggers/post_station.h"
 #include "game/triggers/trigger_factory.h"
 
@@ -69,6 +71,33 @@ TEST_F(BuildingLife, AWorkshopSaysWhyItIsIdleAndMakesUpAMissedPeriod)
     EXPECT_TRUE(forge.IsSwitchedOn());
 }
 
+TEST_F(BuildingLife, TheHourglassRunsWithEachPeriodAndAnIconShowsTheYield)
+{
+    GBuildBlockBuilder& mine = Raise({{"B_LT_AR", "4;Iron:1"}}, {1, 1});
+    const auto& hourglass = *mine.CountdownEffect;
+    const auto tips = [&] { return mine.TipsRoot->GetComponentsInChildren<TipsBuildBlockResource>().size(); };
+    RunFor(3.9f);
+    EXPECT_EQ(hourglass.CurAnim, "Countdown");
+    EXPECT_NEAR(hourglass.animator->NormalizedTime(), 1, 0.06f);
+    EXPECT_EQ(tips(), 0U);
+    RunFor(0.2f);
+    EXPECT_EQ(hourglass.CurAnim, "Flip");
+    EXPECT_EQ(tips(), 1U);
+
+    mine.SetIsWorker(false);
+    EXPECT_EQ(hourglass.animator->Speed, 0);
+}
+
+TEST_F(BuildingLife, ARaidOfAnEmptyTownBringsPeopleUpToItsCapacity)
+{
+    Raise({{"B_S_劫掠", "1;1;100;1;30;1;Wood:1"}}, {1, 1});
+    Mode().SetRenKo(25);
+    RunFor(1.1f);
+    EXPECT_EQ(Mode().RenKo(), 40);
+    RunFor(1);
+    EXPECT_EQ(Mode().RenKo(), 50);
+}
+
 TEST_F(BuildingLife, AKitchenCooksWhatThereIsAndStopsWhenItIsGone)
 {
     GBuildBlockAchieve& granary = Raise({{"B_S_AA", "JuMinMax:1;XiaoMai:100"}}, {1, 1});
@@ -92,6 +121,23 @@ TEST_F(BuildingLife, APostStationPaysForEachSlotOnce)
     EXPECT_TRUE(station.NoResourceEffect->IsActive());
     SetStock("Ma", 20);
     EXPECT_EQ(Stock("Ma"), 18);
+}
+
+TEST_F(BuildingLife, ASaleTakesItsShareOfTheWeekForEachCoinWhileThereIsEnough)
+{
+    cfg::data::PostStation offer;
+    offer.Type = 1;
+    offer.AResource = {"Resource", "Iron", "25"};
+    offer.Gold = 10;
+    const auto trade = std::make_shared<Game::Trigger::Game::TG_S_YiZhanDuiHuan>(
+        std::make_shared<GameModeDefault::YiZhanInfo>(), offer);
+
+    SetStock("Iron", 7);
+    trade->OnTEnable("TriggerGameBase");
+    RunFor(1);
+    EXPECT_EQ(std::pair(Stock("Iron"), Stock("HuangJin")), std::pair(3, 2));
+    RunFor(12);
+    EXPECT_EQ(std::pair(Stock("Iron"), Stock("HuangJin")), std::pair(1, 3));
 }
 
 TEST_F(BuildingLife, BoughtFoodLeavesTheKitchensWhenTheGoldRunsOut)

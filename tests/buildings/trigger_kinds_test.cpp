@@ -1,7 +1,12 @@
 #include "buildings/town_fixture.h"
 #include "config/config_manager.h"
+#include "foundation/events/event_manager.h"
+#include "foundation/events/mode_events.h"
+#include "game/flow/run_tools.h"
 #include "game/triggers/trigger_build_base.h"
 #include "game/triggers/trigger_factory.h"
+#include "game/units/fight_character_default.h"
+#include "gas/game/tag_lib.h"
 #include "gas/runtime/abilities/ability_container.h"
 #include "gas/runtime/ability_system_component.h"
 #include "gas/runtime/effects/gameplay_effect_container.h"
@@ -80,6 +85,14 @@ protected:
         Step(3);
     }
 
+    static std::shared_ptr<TriggerGameBase> Enabled(std::string_view key, std::string parameter)
+    {
+        const auto rule = std::dynamic_pointer_cast<TriggerGameBase>(TriggerFactory::GetTrigger(key));
+        rule->SetParameter(std::move(parameter));
+        rule->OnTEnable("测试");
+        return rule;
+    }
+
     /// Everything that a rule can change, as text.
     static std::string Everything()
     {
@@ -105,6 +118,11 @@ protected:
                                   mode.Save->GetAbilityPoint().GetOr("AS_WanJia_HuoQiu"));
     }
 
+    static std::size_t EffectCount(GAS::Runtime::AbilitySystemComponent& asc)
+    {
+        return asc.GameplayEffectContainer().GameplayEffects().size();
+    }
+
 private:
     static std::string Numbers(GAS::Runtime::AttributeSet& set)
     {
@@ -112,11 +130,6 @@ private:
         for (const auto& name : set.AttributeNames())
             text += fmt::format("{} {:.2f}\n", name, set[name]->CurrentValue());
         return text;
-    }
-
-    static std::size_t EffectCount(GAS::Runtime::AbilitySystemComponent& asc)
-    {
-        return asc.GameplayEffectContainer().GameplayEffects().size();
     }
 };
 
@@ -182,9 +195,7 @@ TEST_F(TriggerKinds, AProducerYieldsOnItsTimerUntilItIsDemolished)
 
 TEST_F(TriggerKinds, AnAuraFollowsTheBoard)
 {
-    const auto aura = std::dynamic_pointer_cast<TriggerGameBase>(TriggerFactory::GetTrigger("G_S_BNB_A"));
-    aura->SetParameter("102;101;EnemyEquipDropRate:4");
-    aura->OnTEnable("测试");
+    const auto aura = Enabled("G_S_BNB_A", "102;101;EnemyEquipDropRate:4");
     EXPECT_EQ(Number("GEnemyEquipDropRate"), 4);
     Place("101", {1, 4});
     Place("101", {2, 4});
@@ -192,6 +203,74 @@ TEST_F(TriggerKinds, AnAuraFollowsTheBoard)
     Mode().RemoveBuild({1, 2});
     EXPECT_EQ(Number("GEnemyEquipDropRate"), 4);
     EXPECT_EQ(aura->GetDes(), "军营附近的民宅获得4%" + Manager::GameTables().TBAttribute["EnemyEquipDropRate"].Name);
+}
+
+TEST_F(TriggerKinds, TheStaffedNeighbourAuraSeesLoadedWorkersAndEndsWithItsBuilding)
+{
+    const auto aura = Enabled("G_S_BNWB_A", "101;EnemyEquipDropRate:4");
+    EXPECT_EQ(Number("GEnemyEquipDropRate"), 4);
+    Raise({}, {0, 2});
+    Event::Bus().TriggerEvent<Event::GameStart>();
+    EXPECT_EQ(Number("GEnemyEquipDropRate"), 8);
+    Mode().RemoveBuild({1, 2});
+    Step(3);
+    EXPECT_EQ(Number("GEnemyEquipDropRate"), 0);
+}
+
+TEST_F(TriggerKinds, TheFoodSurplusBonusNeedsPeopleAndStaysOffOnceDisabled)
+{
+    const auto bonus = Enabled("G_GGE_食物满足倍率效果", "EnemyEquipDropRate");
+    ASSERT_GT(Number("GEnemyEquipDropRate"), 0);
+    Mode().SetRenKo(10);
+    bonus->OnTDisable();
+    Step(2);
+    EXPECT_EQ(Number("GEnemyEquipDropRate"), 0);
+
+    Mode().SetRenKo(0);
+    bonus->OnTEnable("测试");
+    EXPECT_EQ(Number("GEnemyEquipDropRate"), 0);
+}
+
+TEST_F(TriggerKinds, AnEditMadeDuringConstructionReachesTheFinishedBuilding)
+{
+    GBuildBlockAchieve& site = *Mode().PutNewBuild(Row("121"), {3, 5}, false);
+    site.SetStage(GBuildStage::Build);
+    const int plain = site.Triggers.at(0)->GetP2DInt(0, 1);
+    const auto edit = Enabled("G_S_增加建筑行为", "121;0;0:1;3");
+    EXPECT_EQ(site.BuildSuccess().Triggers.at(0)->GetP2DInt(0, 1), plain + 3);
+}
+
+TEST_F(TriggerKinds, ASoldierRuleGoesByArmEquipmentAndTheBarracksNeighbours)
+{
+    constexpr const char* byType = "G_S_指定兵种且穿戴指定装备类型添加标签";
+    constexpr const char* byItem = "G_S_指定兵种且指定装备添加标签";
+    constexpr const char* byNeighbour = "G_S_给指定兵种的军营设施旁边包含指定建筑的添加标签";
+    constexpr const char* effectByNeighbour = "G_S_给指定兵种的军营设施旁边包含指定建筑的添加GE";
+    constexpr std::tuple<const char*, const char*, bool> cases[] = {
+        {"G_S_给指定兵种添加标签", "1;标签.大盾", true},
+        {"G_S_给指定兵种添加标签", "2:标签.大盾", false},
+        {"G_S_给指定兵种添加GE", "1:GE_科技_控马术", true},
+        {byType, "3:1;1:4;没有:标签.大盾", true},
+        {byType, "1;1;标签.大盾", false},
+        {byItem, "1;PiJia:BanJia;标签.大盾", true},
+        {byItem, "1;BanJia;标签.大盾", false},
+        {byNeighbour, "1;101;121;标签.大盾", true},
+        {byNeighbour, "1;101;113;标签.大盾", false},
+        {effectByNeighbour, "1;101;121;GE_科技_羽箭", true},
+        {effectByNeighbour, "1;121;101;GE_科技_羽箭", false},
+    };
+    for (const auto& [key, parameter, isGiven] : cases) {
+        const auto rule = Enabled(key, parameter);
+        FightCharacterDefault& soldier = RunTools::TakeFighter();
+        soldier.SetInfo(Manager::GameTables().TBFightRoleInfo["1"], {"MuGun", "PiJia"}, {});
+        const std::size_t effects = EffectCount(*soldier.ASC);
+        for (const auto& [writer, modify] : Mode().TagFightActions)
+            modify(soldier, Mode().GetBuildsCross({1, 3}));
+
+        const bool hasTag = soldier.ASC->HasTag(GAS::Runtime::GTagLib::TagMap().At("标签.大盾"));
+        EXPECT_EQ(hasTag || EffectCount(*soldier.ASC) > effects, isGiven) << key << " " << parameter;
+        rule->OnTDisable();
+    }
 }
 
 TEST(TriggerParameters, ShortRowsArePaddedAndUnknownKeysKeepTheirPlace)

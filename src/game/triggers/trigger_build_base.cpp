@@ -48,6 +48,8 @@ void TriggerBuildBase::ApplyEdits(const std::vector<BuildTriggerValue>& edits)
 void TriggerBuildBase::OnBuildStartTrigger()
 {
     _isStarted = true;
+    // It has not heard of the edits made while its building was going up.
+    UpdateParameter();
     Build->OnShuXingChanChuUpdateAction += {this, &TriggerBuildBase::OnBuildShuXingChanChuUpdate};
     Event::Bus().AddListener<Event::UpdateBuildTriggerEvent>({this, &TriggerBuildBase::OnUpdateBuildTriggerEvent});
 }
