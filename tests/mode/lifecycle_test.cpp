@@ -1,4 +1,6 @@
+#include "config/beans.h"
 #include "engine/core/clock.h"
+#include "engine/core/task_count.h"
 #include "engine/scene/scene.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/events/event_manager.h"
@@ -6,6 +8,7 @@
 #include "foundation/timing/tween_manager.h"
 #include "game/flow/d_battle_stage_procedure.h"
 #include "game/mode/game_mode_manager.h"
+#include "game/mode/game_tools.h"
 #include "services/app_save_manager.h"
 #include "services/save_manager.h"
 #include "support/game/game_fixture.h"
@@ -120,10 +123,11 @@ TEST_F(Lifecycle, TwentyGamesLeaveNothingBehind)
         Drop("101", Mode().GetRandomNotBuildCoordinate(0));
         Mode().SetStageIndex(1, true);
         Mode().TipsResource({}, "Wood", 9);
+        GameTools::AddResourceInTips(GameTools::Resources(9, {"Wood", 1}), {});
         RunFor(0.5f);
         EndGame();
         return std::tuple(countOutsidePools(), Event::Bus().ListenerCount(),
-                          Manager::TweenManager::Instance().Tweens().size());
+                          Manager::TweenManager::Instance().Tweens().size(), Engine::SpawnedTaskCount());
     };
     const auto afterFirst = playAndCount();
     for (int game = 1; game < 20; ++game)

@@ -2,6 +2,8 @@
 #include "engine/core/data_node.h"
 #include "game/buildings/g_build_block_builder.h"
 #include "game/mode/screens.h"
+#include "game/save/sample_runs.h"
+#include "game/units/fight_character_base.h"
 #include "services/save_manager.h"
 #include "support/game/game_fixture.h"
 
@@ -11,11 +13,10 @@ using Engine::DataNode;
 using testing::HasSubstr;
 
 struct RunRecord : GameFixture {
-    /// The record without what a load may change: the order of its buildings, and the frames that the load took.
+    /// The record without its play time, to which a load adds the frames that it took.
     static std::string Comparable(std::string_view text)
     {
         DataNode record = DataNode::ParseJson(text);
-        std::ranges::sort(record.Find("Builds")->Items(), {}, &DataNode::ToJson);
         record.Set("Time", {});
         return record.ToJson();
     }
@@ -88,7 +89,37 @@ TEST_F(RunRecord, ARestoredRunGivesTheSameRecord)
         Step(5);
         const std::string saved = mode.GetSaveData();
         EXPECT_EQ(Comparable(LoadGame(saved).GetSaveData()), Comparable(saved)) << country;
+        EXPECT_EQ(Mode().GetFights().size(), 1U) << "only the wall, and only once";
     }
+}
+
+TEST_F(RunRecord, TheSampleRunsLoadAndThenStayTheSame)
+{
+    for (const std::string& sample : {Game::Save::SampleRuns::Backdrop(), Game::Save::SampleRuns::Developer()}) {
+        const std::string saved = LoadGame(sample).GetSaveData();
+        EXPECT_GT(Mode().RenKo(), 0);
+        EXPECT_EQ(Comparable(LoadGame(saved).GetSaveData()), Comparable(saved));
+    }
+}
+
+TEST_F(RunRecord, ALoadKeepsThePeopleFedByAFieldThatALaterNeighbourImproves)
+{
+    GameModeDefault& mode = StartGame();
+    ClearBoard();
+    for (int x = 0; x < 4; ++x) {
+        Place("101", {x, 4});
+        Place("101", {x, 5});
+    }
+    GBuildBlockAchieve& field = Place("121", {0, 1});
+    mode.WriteBuildAssignWorkers(field, field.JuMinWorkerMax());
+    const int fedUnaided = mode.RenKoLimit();
+    Place("1213", {1, 1});
+    Step(3);
+    mode.SetRenKo(mode.RenKoLimit());
+    const int people = mode.RenKo();
+    ASSERT_GT(people, fedUnaided);
+
+    EXPECT_EQ(LoadGame(mode.GetSaveData()).RenKo(), people);
 }
 
 TEST_F(RunRecord, ABuildingThatOnlyLacksANeighbourIsNotSavedAsSwitchedOff)
@@ -113,9 +144,11 @@ TEST_F(RunRecord, PostStationsKeepTheirTradesWhicheverWasFinishedFirst)
     EXPECT_TRUE(mode.GetYiZhanTriggers(*SlotAt({6, 3}).Build).empty());
 
     const std::string saved = mode.GetSaveData();
-    LoadGame(saved);
-    EXPECT_EQ(SlotAt({5, 3}).Index, 1);
-    EXPECT_EQ(SlotAt({6, 3}).IndexState, 0);
+    for (int round = 0; round < 2; ++round) {
+        LoadGame(Mode().GetSaveData());
+        EXPECT_EQ(SlotAt({5, 3}).Index, 1);
+        EXPECT_EQ(SlotAt({6, 3}).IndexState, 0);
+    }
 
     LoadGame(With(saved, "YiZhanSaves", R"([{"IndexState":1,"Index":999},{"IndexState":7,"Index":0}])"));
     EXPECT_EQ(SlotAt({5, 3}).IndexState + SlotAt({5, 3}).Index + SlotAt({6, 3}).IndexState, 0);

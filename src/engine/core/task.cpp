@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/task_count.h"
 
 namespace Engine {
 namespace {
@@ -90,6 +91,11 @@ void Detail::DropAllTasks()
             task->Root->Owner = {};
         SweepTasks();
     }
+}
+
+std::size_t SpawnedTaskCount()
+{
+    return Shared<Scheduler>().Spawned.size();
 }
 
 void FrameWait::Begin(Detail::Frame& frame)

@@ -17,6 +17,7 @@
 #include "foundation/view/tile_infinite_gen.h"
 #include "game/board/g_camera_h_move_general.h"
 #include "game/board/g_tooltip_block.h"
+#include "game/buildings/g_build_block_achieve.h"
 #include "game/flow/d_achievement_procedure.h"
 #include "game/flow/d_battle_stage_procedure.h"
 #include "game/flow/d_beginner_tutorial_procedure.h"
@@ -41,6 +42,33 @@ constexpr Vec3 ViewCorner{-0.5f, -0.85f, 0};
 constexpr float PanSpeed = 0.02f;
 constexpr int NodesPerTile = 5;
 constexpr float NodeSize = 0.2f;
+
+/// Restored buildings take over the index slots of the land that they replace. The order of the index settles ties and
+/// is that of the next save, so it is brought back to that of the record.
+void RestoreBoardOrder(GameModeDefault& mode)
+{
+    SlotMap<Handle<GBuildBlockBase>, std::vector<GBlockInfo*>> ordered;
+    for (const Save::BuildInfoSave& saved : mode.Save->GetBuilds()) {
+        if (const Vec2i tile(saved.X, saved.Y); mode.Block->Contains(tile))
+            ordered.TryAdd(mode.GetBlockInfo(tile).Build, {});
+    }
+    for (const auto& [build, tile] : mode.BuildByGBlockInfo.GetAllEntries())
+        ordered[build].push_back(tile);
+
+    mode.BuildByGBlockInfo.Clear();
+    for (const auto& [build, tiles] : ordered)
+        mode.BuildByGBlockInfo.AddRange(build, tiles);
+}
+
+/// A field restored before the neighbour that improves it would only catch up in its next frame, by when the people
+/// fed by the difference have been trimmed away.
+void SettleOutputs(const GameModeDefault& mode)
+{
+    for (const Handle<GBuildBlockBase>& build : mode.BuildByGBlockInfo.GetAllKeys()) {
+        if (auto* building = build.As<GBuildBlockAchieve>())
+            building->OnShuXingChanChuUpdateAction();
+    }
+}
 
 } // namespace
 
@@ -116,6 +144,7 @@ Task<> GameModeDefault::BuildRun()
     OnStartYiZhan();
     OnFightStart();
     bus.TriggerEvent<Event::GameStart>();
+    SettleOutputs(*this);
     co_await NextFrame();
 
     if (Info.IsShowUI)
@@ -240,10 +269,12 @@ void GameModeDefault::OnStartProcedure()
     auto& map = GetProcedure<DSceneGenerationProcedure>();
     map.OnStartProcedure();
     GetProcedure<DAchievementProcedure>().OnStartProcedure();
-    if (IsContinue)
+    if (IsContinue) {
         map.OnContinueGame();
-    else
+        RestoreBoardOrder(*this);
+    } else {
         map.OnStartGame();
+    }
     // Every place of a battle is measured from the wall.
     if (!GetChengQiang())
         throw Engine::DataError("the town has no wall");
