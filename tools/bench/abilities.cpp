@@ -1,7 +1,4 @@
-// Times a frame of the ability system with 1,000 components that each carry five lasting effects and a running
-// timeline, and fails when it takes a millisecond or more. Run it from a release build.
-
-#include "engine/core/log.h"
+#include "bench.h"
 #include "engine/scene/class_registry.h"
 #include "engine/scene/runtime.h"
 #include "gas/runtime/abilities/ability_spec.h"
@@ -10,15 +7,12 @@
 #include "gas/runtime/classes.h"
 #include "gas/runtime/effects/gameplay_effect.h"
 
-#include <chrono>
-
 using namespace GAS::Runtime;
 
 namespace {
 
 constexpr int Components = 1000;
 constexpr int Frames = 1000;
-constexpr double BudgetMilliseconds = 1;
 
 class AS_Bench final : public DeclaredAttributeSet {
 public:
@@ -55,10 +49,9 @@ std::shared_ptr<const T> Read(std::string_view yaml)
 
 } // namespace
 
-int main()
+void Bench::MeasureAbilities()
 {
     Engine::Runtime runtime({});
-    Log::SetTerminalLevel(Log::Level::Warning);
     RegisterGasRuntimeClasses();
     Engine::ClassRegistry::Register<AS_Bench>();
 
@@ -74,17 +67,12 @@ int main()
         swings.push_back(component.GrantAbility(swing));
     }
 
-    const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < Frames; ++frame) {
+    const Timing frame = Measure(Frames, [&] {
         for (const auto& spec : swings) {
             if (!spec->IsActive())
                 spec->TryActivateAbility();
         }
         runtime.Step(0.02f);
-    }
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-
-    const double perFrame = elapsed.count() / Frames;
-    fmt::print("{} components: {:.3f} ms a frame\n", Components, perFrame);
-    return perFrame < BudgetMilliseconds ? 0 : 1;
+    });
+    PrintRow("1,000 components with five effects and a timeline", frame.Mean, "ms", 1);
 }
