@@ -1,4 +1,5 @@
 #include "config/config_manager.h"
+#include "engine/assets/asset_store.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/events/fight_events.h"
 #include "game/buildings/g_build_block_achieve.h"
@@ -67,6 +68,31 @@ TEST_F(Attacks, ABlowMissesATargetThatHasLeftAndEndsWithItsFighter)
     attacker.OnKilled();
     RunFor(1);
     EXPECT_EQ(Lost(victim), 0);
+}
+
+TEST_F(Attacks, ATimelineCanPutAnEffectOnTheTargetAndThenForgetIt)
+{
+    Engine::Assets().ProvideYaml("Curse.asset", R"(
+        class: TimelineAbilityAsset
+        UniqueName: Curse
+        FrameCount: 2
+        ReleaseGameplayEffect:
+          - markEvents:
+              - startFrame: 0
+                jsonTargetCatcher: {Type: GAS.TargetCatcher.TC_CTargetCatcher}
+                gameplayEffectAssets: [GameplayEffectLib/Fight/General/GE_扣除血量]
+        InstantTasks:
+          - markEvents: [{startFrame: 1, InstantTasks: [Type: IT_ClearTarget]}]
+    )");
+    Fighter& caster = Soldier({0, 0});
+    Fighter& victim = Enemy({3, 0});
+    caster.CAbilityRelease().CTarget().AddTarget(&victim);
+    const Spec curse = caster.ASC->GrantAbility(Engine::Assets().Load<AbilityAsset>("Curse.asset"));
+    for (int cast = 0; cast < 2; ++cast) {
+        ASSERT_TRUE(curse->TryActivateAbility());
+        RunFor(0.5f);
+        EXPECT_EQ(Lost(victim), 1);
+    }
 }
 
 TEST_F(Attacks, ASweepStrikesThreeFoesAndNoFriend)
@@ -232,6 +258,17 @@ TEST_F(Bosses, TheBoulderSparesHousesAndRefundsHalf)
     EXPECT_EQ(ToastText(), "Boss哥布林王已砸毁" + Row("102").Name);
     EXPECT_EQ(Mode().Save->GetResource(cost.Key), cost.Value / 2);
     EXPECT_EQ(Showing("Bullet"), 0);
+}
+
+TEST_F(Bosses, WithAutomaticRepairASmashedBuildingIsPutUpAgain)
+{
+    Mode().AddGTigs("test", "自动维修");
+    const Handle<GBuildBlockAchieve> barracks = Place("102", {3, 5});
+    for (const auto& cost : Row("102").Cost)
+        SetStock(cost.Key, cost.Value);
+    Use(Make(FightPowerType::Enemy, {2, 0}, "108", {}), "AS_GeBuLingWang_DiuJuShi");
+    ASSERT_TRUE(RunUntil([&] { return !barracks; }, 5));
+    EXPECT_TRUE(RunUntil([] { return BuildingAt({3, 5}) != nullptr; }, 2));
 }
 
 TEST_F(Bosses, AHitDuringTheWindUpInterruptsTheThrowOnce)

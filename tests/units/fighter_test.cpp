@@ -4,6 +4,8 @@
 #include "engine/scene/scene.h"
 #include "game/units/formation/camp_info.h"
 #include "game/units/formation/formation_component.h"
+#include "game/units/look/anim_component.h"
+#include "game/units/look/blood_component.h"
 #include "game/units/look/effect_component.h"
 #include "game/units/look/jump_text.h"
 #include "game/units/look/spine_component.h"
@@ -159,6 +161,33 @@ TEST_F(FighterTest, ABodyFromThePoolCarriesNothingOfItsEarlierLife)
     RunFor(3);
     EXPECT_TRUE(veteran.IsRunCycle());
     EXPECT_TRUE(camp.BuBingFormation->Childs.empty());
+}
+
+TEST_F(FighterTest, AClipOfAnEndedLifeDoesNotClearTheTrackOfTheNext)
+{
+    using Layer = CAnimComponent::SAnimationLayer;
+    FightCharacterDefault& rider = MakeFighter("7", {"MuGun", "Ma"});
+    auto& anim = rider.Node().RequireComponent<CAnimComponent>();
+    Engine::Object waiter;
+    Spawn(waiter, anim.SetPayOneAnimation(Layer::Action, CAnimComponent::SAnimationName::停马));
+    Pool().ReleaseObject(rider.Node());
+
+    ASSERT_EQ(&MakeFighter("7", {"MuGun", "Ma"}), &rider);
+    anim.SetSkeletonAnimation(Layer::Action, CAnimComponent::SAnimationName::冲刺, true);
+    RunFor(3);
+    EXPECT_EQ(rider.CSpine()->Skeleton->CurrentClip(static_cast<int>(Layer::Action)), "charge");
+}
+
+TEST_F(FighterTest, ABossWithoutHealthOrCooldownHasAnEmptyBarAboveAFullOne)
+{
+    FightCharacterDefault& king = MakeFighter("108", {}, Enemy);
+    const auto& bar = king.BloodRoot->Find("Boss")->RequireComponent<MBloodComponent>();
+    king.CAbilityRelease().GetAbility(king.RoleInfo->Skills.front())->Ability->Cooldown.Duration = 0;
+    king.Attribute->SetBaseFBloodMax(0);
+    Wound(king, 1);
+    Step();
+    EXPECT_EQ(bar.ValueImage->ShownSize().x, 0);
+    EXPECT_EQ(bar.SkillValueImage->ShownSize().x, bar.SkillBgImage->ShownSize().x);
 }
 
 TEST_F(FighterTest, ACampKeepsInfantryInFrontAndMovesAFighterWithItsArm)

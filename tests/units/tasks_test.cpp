@@ -1,3 +1,5 @@
+#include "engine/behavior/behavior_tree.h"
+#include "game/units/ai_component.h"
 #include "game/units/move_component.h"
 #include "game/units/release/ability_release_component.h"
 #include "game/units/target_component.h"
@@ -82,6 +84,58 @@ TEST_F(TreeTasksTest, TheShortestWeaponThatReachesIsTaken)
         goblin.SetPosition({x, 3, 0});
         Step();
         EXPECT_EQ(thrower.CWeapon().CurWeapon->Type(), weapon) << x;
+    }
+
+    RunTree(thrower, "DAISwitchAttackFarWeapon");
+    Step();
+    EXPECT_EQ(thrower.CWeapon().CurWeapon->Type(), 投矛);
+}
+
+TEST_F(TreeTasksTest, TimeSpentStandingDoesNotCountAsBeingStuck)
+{
+    FightCharacterDefault& soldier = MakeFighter("1", {"MuGun"}, Player, {10, 3});
+    soldier.CAbilityRelease().CTarget().AddTarget(&PlaceEnemy("101", {14, 3}));
+    RunFor(1);
+    RunTree(soldier, "{Sequence: [Try: [DAIMoveToTargetWeapon], Hold]}");
+
+    // A second tick before the route has come.
+    auto& tree = *soldier.CAi().Bt;
+    tree.OnFrame();
+    tree.OnFrame();
+    ASSERT_TRUE(soldier.CMove()->IsWayfinding);
+    RunFor(1);
+    EXPECT_GT(soldier.GetPosition().x, 10.5f);
+
+    soldier.CMove()->IsStopMove = true;
+    RunFor(1);
+    EXPECT_TRUE(soldier.CMove()->Paths.empty()) << "now it is stuck, and gives up";
+}
+
+TEST_F(TreeTasksTest, BothWaysBackEndJustOutsideTheWall)
+{
+    FightCharacterDefault& straight = MakeFighter("2", {"GongJian"}, Player, {8, 5});
+    FightCharacterDefault& toTheGate = MakeFighter("2", {"GongJian"}, Player, {8, 5});
+    RunTree(straight, "{Sequence: [DAIMoveToChengQiangAhead, Hold]}");
+    RunTree(toTheGate, "{Sequence: [DAIMoveToChengQiangAheadRandom, Hold]}");
+    RunFor(6);
+
+    const Vec3 wall = Wall().GetPosition();
+    EXPECT_EQ(straight.GetPosition(), Vec3(wall.x + 1, 5, 0));
+    EXPECT_EQ(toTheGate.GetPosition().x, wall.x + 1);
+    EXPECT_NEAR(toTheGate.GetPosition().y, wall.y + 0.2f, 0.8f);
+}
+
+TEST_F(TreeTasksTest, TheGoblinKingTurnsOnTheNearestAtEveryFourthStompEvenIfItFails)
+{
+    FightCharacterDefault& king = PlaceEnemy("401", {12, 3});
+    FightCharacterDefault& nearest = MakeFighter("1", {"MuGun"}, Player, {15, 3});
+    FightCharacterDefault& farther = MakeFighter("1", {"MuGun"}, Player, {18, 3});
+    Step();
+    const auto stomp = king.CAbilityRelease().GetAbility("AS_GeBuLingWang_CaiTa");
+    for (int attempt = 1; attempt <= 8; ++attempt) {
+        king.CAbilityRelease().CTarget().AddTarget(&farther);
+        EXPECT_FALSE(stomp->Release());
+        EXPECT_EQ(TargetOf(king), attempt % 4 == 0 ? &nearest : &farther) << attempt;
     }
 }
 

@@ -32,6 +32,16 @@ TEST_F(WallTest, TheFirstBlowOfAFightOffersReinforcementsFiveTimesARun)
     EXPECT_EQ(Dialog().Index, showings);
 }
 
+TEST_F(WallTest, TheTutorialsReinforcementsAreFree)
+{
+    Mode().Save->SetIsTutorial(true);
+    Wall().BeAttackPopup = true;
+    Wound(Wall(), 1);
+    Spawn(Mode(), Dialog().OkAction());
+    EXPECT_EQ(Cycle().MUpdateAction->UrgentCount, 15);
+    EXPECT_EQ(Mode().Save->GetJinJiYuanJunCount(), 0);
+}
+
 TEST_F(WallTest, AFallenWallStandsAgainWhenItIsHealed)
 {
     Wound(Wall(), 1e6);
