@@ -3,6 +3,7 @@
 #include "engine/core/regex.h"
 #include "engine/core/strings.h"
 #include "engine/render/sprite.h"
+#include "engine/text/markup.h"
 #include "game/buildings/g_build_block_achieve.h"
 #include "game/mode/country_helper.h"
 #include "game/triggers/trigger_factory.h"
@@ -67,25 +68,25 @@ TEST(ChineseNumberTest, WritesGroupsAndZeros)
 
 class DescriptionsTest : public GameFixture {
 protected:
-    /// No token is left, and every inline sprite and link leads somewhere.
+    /// No token and no unknown tag is left, and every inline sprite and link leads somewhere.
     static void ExpectFinished(const std::string& text, const std::string& row)
     {
         SCOPED_TRACE(row + ": " + text);
-        EXPECT_FALSE(Engine::Regex(R"([\[\]{}])").IsMatch(text));
-        const auto checkSprite = [](std::string_view name) {
-            EXPECT_TRUE(Engine::FindSprite("Icon/" + std::string(name))) << name;
-            return "";
-        };
-        const auto checkLink = [](std::string_view id) {
+        const Engine::MarkedText marked = Engine::ParseMarkup(text);
+        std::string asciiShown;
+        for (const Engine::MarkedCharacter& character : marked.Characters)
+            asciiShown += character.Code < 128 ? static_cast<char>(character.Code) : ' ';
+        EXPECT_FALSE(Engine::Regex(R"([\[\]{}]|<[/a-z])").IsMatch(asciiShown));
+        for (const std::string& name : marked.Sprites)
+            EXPECT_TRUE(Engine::FindSprite("Icon/" + name)) << name;
+        for (const std::string& id : marked.Links) {
             const auto parts = Engine::Split(id, ":");
             const auto& tables = GameTables();
-            EXPECT_TRUE((parts[0] == "P_BUILD" && tables.TBBuild.GetOrDefault(parts[1])) ||
-                        (parts[0] == "P_FOOD" && tables.TBShiWuValues.GetOrDefault(parts[1])) ||
-                        (parts[0] == "P_TECH" && tables.TBTechs.GetOrDefault(parts[1])));
-            return "";
-        };
-        ReplaceAnyFormat(text, checkSprite, {"<sprite name=\"", "\""});
-        ReplaceAnyFormat(text, checkLink, {"<link=\"", "\""});
+            EXPECT_TRUE((parts[0] == "P_BUILD" && tables.TBBuild.GetOrDefault(parts.at(1))) ||
+                        (parts[0] == "P_FOOD" && tables.TBShiWuValues.GetOrDefault(parts.at(1))) ||
+                        (parts[0] == "P_TECH" && tables.TBTechs.GetOrDefault(parts.at(1))))
+                << id;
+        }
     }
 
     static void ExpectBuildingsFinished()
@@ -104,9 +105,11 @@ protected:
     static void Research(std::string_view key) { Mode().OnSaveTechAndUpdate(GameTables().TBTechs[key]); }
 };
 
-TEST_F(DescriptionsTest, EveryTextOfTheTablesExpands)
+TEST_F(DescriptionsTest, EveryTextOfTheTablesExpandsInEveryCountry)
 {
-    StartGame();
+    for (const std::string_view country : CountryHelper::AllCountries) {
+    SCOPED_TRACE(country);
+    StartGame(std::string(country));
     for (const auto& tech : GameTables().TBTechs.DataList) {
         EXPECT_NE(Descriptions::Of(tech), "") << tech.Key;
         ExpectFinished(Descriptions::Of(tech) + Descriptions::Prerequisites(tech) + Descriptions::Successors(tech),
@@ -119,6 +122,22 @@ TEST_F(DescriptionsTest, EveryTextOfTheTablesExpands)
     for (const auto& tech : GameTables().TBTechs.DataList)
         Research(tech.Key);
     ExpectBuildingsFinished();
+    }
+}
+
+TEST_F(DescriptionsTest, TextsThatAreShownAsTheyStandHoldNoTokens)
+{
+    const auto check = [](const auto& table) {
+        for (const auto& row : table.DataList)
+            ExpectFinished(row.Des, row.Name);
+    };
+    check(GameTables().TBTechsOutsider);
+    check(GameTables().TBAchievementInfo);
+    check(GameTables().TBStrengthenSkin);
+    check(GameTables().TBGameDifficultys);
+    check(GameTables().TBBeginnerTutorial);
+    for (const auto& sheet : GameTables().TBBeginnerTutorial.DataList)
+        ExpectFinished(sheet.SuccessDes, sheet.Name);
 }
 
 TEST_F(DescriptionsTest, TriggerTokensReadTheParametersAndRefuseWhatIsNotThere)

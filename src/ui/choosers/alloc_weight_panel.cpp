@@ -9,7 +9,7 @@
 #include "game/mode/game_tools.h"
 #include "services/app_save_manager.h"
 #include "ui/dialogs/tips_panel.h"
-#include "ui/ingame/hud_tools.h"
+#include "ui/common/sprites.h"
 
 #include <fmt/format.h>
 
@@ -35,7 +35,7 @@ void SwapBuilds(AllocBuildItem& a, AllocBuildItem& b)
 void AllocBuildItem::SetBuild(const cfg::data::Build& build)
 {
     Info = &build;
-    BuildImage->SetSprite(Hud::BuildingSprite(build));
+    BuildImage->SetSprite(Sprites::OfBuilding(build));
     BuildTitle->SetText(build.Name);
 }
 

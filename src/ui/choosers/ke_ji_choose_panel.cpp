@@ -11,6 +11,7 @@
 #include "ui/choosers/card_draws.h"
 #include "ui/descriptions/descriptions.h"
 #include "ui/dialogs/tips_panel.h"
+#include "ui/common/sprites.h"
 
 namespace UI::Panels {
 
@@ -34,7 +35,7 @@ void KeJiChooseItem::Refresh(const cfg::data::Techs& tech)
     TypeTitle->SetText(TypeNames.at(tech.Type));
     TypeIcon->SetSprite(BuildTypeSprites.at(tech.Type));
     Frame->SetSprite(FrameSprites.at(tech.Type));
-    Icon->SetSprite(Engine::FindSprite(tech.Icon));
+    Icon->SetSprite(Sprites::OfIcon(tech.Icon));
     DesText->SetText(Descriptions::Of(tech));
     ShowNotes(Descriptions::Successors(tech), Descriptions::Prerequisites(tech));
 }

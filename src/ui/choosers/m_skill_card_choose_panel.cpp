@@ -11,6 +11,7 @@
 #include "ui/choosers/card_draws.h"
 #include "ui/descriptions/descriptions.h"
 #include "ui/dialogs/tips_panel.h"
+#include "ui/common/sprites.h"
 
 #include <fmt/format.h>
 
@@ -58,7 +59,7 @@ void MSkillCardChooseItem::Refresh(const MSkillCard& card)
 {
     Info = &card;
     NameText->SetText(card.Name);
-    Icon->SetSprite(Engine::FindSprite(card.Icon));
+    Icon->SetSprite(Sprites::OfIcon(card.Icon));
     DesText->SetText(Descriptions::Of(card));
     ShowNotes(Outlook(card), Prerequisites(card));
 }

@@ -17,6 +17,7 @@
 #include "services/app_save_manager.h"
 #include "ui/descriptions/arrow_effects.h"
 #include "ui/descriptions/string_tool.h"
+#include "game/flow/run_tools.h"
 
 #include <fmt/format.h>
 
@@ -94,11 +95,11 @@ std::string CatapultInterval(const GBuildBlockAchieve& building)
 /// A fight keeps the bonus with which it began.
 float AttackPercent()
 {
-    GameModeDefault* mode = Mode();
+    const GameModeDefault* mode = Mode();
     if (!mode)
         return 0;
-    if (mode->GetProcedure<DBattleStageProcedure>().CurrentState() == DBattleStageProcedure::Procedure::战斗中)
-        return mode->GetProcessor<PlayerTroopsData>().AttackPct;
+    if (RunTools::IsCycleIn(DBattleStageProcedure::Procedure::战斗中))
+        return RunTools::Troops().AttackPct;
     return mode->Attribute().GFightAttackPct.CurrentValue();
 }
 
@@ -150,7 +151,7 @@ std::string NextSoldierEquipment(GBuildBlockAchieve& building)
     if (!Mode())
         return {};
     std::string icons;
-    for (const auto* piece : Mode()->GetProcessor<PlayerTroopsData>().GetFightDressInfos(building).Equipment)
+    for (const auto* piece : RunTools::Troops().GetFightDressInfos(building).Equipment)
         icons += SpriteTag(piece->Cost);
     return icons;
 }

@@ -12,11 +12,11 @@
 #include "ui/choosers/post_station_panel.h"
 #include "ui/dialogs/message_box_panel.h"
 #include "ui/ingame/build/build_panel.h"
-#include "ui/ingame/hud_tools.h"
 #include "ui/ingame/spells/skill_slots.h"
 #include "ui/ingame/ui_camera_move_general.h"
 #include "ui/menus/settings/setting_panel.h"
 #include "ui/popups/yan_jiu_shuo_ming_panel.h"
+#include "ui/common/explain.h"
 
 namespace UI::Panels {
 namespace {
@@ -169,7 +169,7 @@ void GameModeDefaultPanel::OnClickTouGu()
     constexpr std::string_view text = "骷髅头通过击杀精英怪掉落。简单难度下，无骷髅头产出，也无法建造骷髅城墙。"
                                       "普通及以上难度，中后期波次会刷出精英怪，掉落骷髅头。可以用于建造骷髅城墙或在驿站出售。";
     const DialogAction dismiss = ThenClose({this, &GameModeDefaultPanel::DismissTouGu});
-    GetUI<MessageBoxPanel>().Refresh("骷髅头", text, "不再提示", dismiss, Hud::Understood, {}).Show();
+    GetUI<MessageBoxPanel>().Refresh("骷髅头", text, "不再提示", dismiss, Understood, {}).Show();
 }
 
 void GameModeDefaultPanel::DismissTouGu()

@@ -9,7 +9,7 @@
 #include "foundation/events/mode_events.h"
 #include "game/mode/fwd.h"
 #include "ui/framework/panel_base.h"
-#include "ui/ingame/wiring.h"
+#include "ui/framework/wiring.h"
 
 namespace UI::Panels {
 

@@ -4,7 +4,7 @@
 #include "ui/ingame/build/build_panel_item.h"
 #include "ui/ingame/build/ui_place_block.h"
 #include "ui/ingame/game_mode_default_panel.h"
-#include "ui/ingame/hud_tools.h"
+#include "ui/ingame/field_points.h"
 
 namespace UI::Panels {
 
@@ -51,14 +51,14 @@ void GameModeDefaultPanel::OnBuildPreviewMove(BuildPanelItem& item, UIPlaceBlock
     block->Node().SetLocalScale(1);
     block->Box().CenterOnScreenPoint(pos);
     Event::Bus().TriggerEvent(
-        Event::GamePlaceBuild{.Info = item.Info, .World = Hud::ScreenToWorld(pos), .IsPlace = false});
+        Event::GamePlaceBuild{.Info = item.Info, .World = Field::ScreenToWorld(pos), .IsPlace = false});
 }
 
 void GameModeDefaultPanel::OnBuildPreviewPlaced(BuildPanelItem& item, UIPlaceBlock* /*block*/, Vec2 local)
 {
     Event::Bus().TriggerEvent<Event::GameHideTooltips>();
     Event::Bus().TriggerEvent(
-        Event::GamePlaceBuild{.Info = item.Info, .World = Hud::ScreenToWorld(local), .IsPlace = true});
+        Event::GamePlaceBuild{.Info = item.Info, .World = Field::ScreenToWorld(local), .IsPlace = true});
 }
 
 void GameModeDefaultPanel::OnBuildSelected(BuildPanelItem& item)

@@ -11,8 +11,9 @@
 #include "ui/ingame/board/board_buttons.h"
 #include "ui/ingame/build/tui_jian_bu_ju_panel.h"
 #include "ui/ingame/game_mode_default_panel.h"
-#include "ui/ingame/hud_tools.h"
 #include "ui/popups/popup_info_panel.h"
+#include "ui/common/explain.h"
+#include "ui/ingame/field_points.h"
 
 namespace UI::Panels {
 namespace {
@@ -54,7 +55,7 @@ void ExplainMissingWeapons()
                                       "军营旁有生产武器的建筑，其内士兵才会取用武器，进行战斗。"
                                       "护甲也是同理，但护甲不是必需的。每个军营的上下左右四格内至少要建造一个生产武器的建筑。";
     const DialogAction showLayouts = ThenClose([] { GetUI<TuiJianBuJuPanel>().Show(); });
-    GetUI<MessageBoxPanel>().Refresh("军营无武器", text, Hud::Understood, {}, "推荐布局", showLayouts).Show();
+    GetUI<MessageBoxPanel>().Refresh("军营无武器", text, Understood, {}, "推荐布局", showLayouts).Show();
 }
 
 std::string NamesIn(const std::vector<PlaceAllInfo::Group>& groups)
@@ -78,7 +79,7 @@ void ExplainMissingNeighbours(const GBuildBlockBuilder& building)
         std::erase(lists, "");
         names = Engine::Join(lists, "/");
     }
-    Hud::Explain("缺少必要建筑", "该建筑缺少必要的相邻建筑" + names + "，无法工作。需要在旁边建设" +
+    Explain("缺少必要建筑", "该建筑缺少必要的相邻建筑" + names + "，无法工作。需要在旁边建设" +
                                      (names.empty() ? "相应建筑" : names) +
                                      "才可以恢复工作。也可以通过十字路口连接的方式，使其与其他建筑相邻。");
 }
@@ -115,11 +116,11 @@ void GameModeDefaultPanel::OnClick(Vec2 pos)
         return;
     }
 
-    const SceneObject* picked = PickAt(Hud::ScreenToWorld(pos));
+    const SceneObject* picked = PickAt(Field::ScreenToWorld(pos));
     if (!picked)
         return;
     if (GBuildBlockBuilder* building = BuildingOn(*picked))
-        GetUI<PopupInfoPanel>().PBuildInfoUI(Hud::WorldToScreen(picked->Position()), *building).Show();
+        GetUI<PopupInfoPanel>().PBuildInfoUI(Field::WorldToScreen(picked->Position()), *building).Show();
     else if (picked->Name == NoBinYing)
         ExplainMissingWeapons();
     else if (const auto* marked = picked->GetComponentInParent<GBuildBlockBuilder>())
@@ -163,7 +164,7 @@ void GameModeDefaultPanel::UpdateBuildUIPosition()
         if (!build || !button)
             continue;
         const Vec2 place = Vec2(build->Node().Position()) + BoardButtonOffset;
-        RectTransform::Of(*button).CenterOnScreenPoint(Hud::WorldToScreen(place));
+        RectTransform::Of(*button).CenterOnScreenPoint(Field::WorldToScreen(place));
     }
 }
 

@@ -13,8 +13,8 @@
 #include "ui/choosers/m_skill_card_choose_panel.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/ingame/game_mode_default_panel.h"
-#include "ui/ingame/hud_tools.h"
 #include "ui/ingame/spells/skill_info_root.h"
+#include "ui/common/sprites.h"
 
 #include <fmt/core.h>
 
@@ -66,7 +66,7 @@ void GameModeDefaultPanel::OnGameStageProcedureUpdate(const Event::GameStageProc
         icon = AlliesIconNumber(mode);
     }
     RenKoCooling->Node().SetActive(isBarShown);
-    RenKoCooling->SetSprite(Hud::LoadSprite("UI", fmt::format("GameModeDefaultPanel_{}", icon)));
+    RenKoCooling->SetSprite(Sprites::Load("UI", fmt::format("GameModeDefaultPanel_{}", icon)));
 }
 
 void GameModeDefaultPanel::OnGameResourceUpdate(const Event::GameResourceUpdate& message)

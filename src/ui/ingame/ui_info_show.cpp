@@ -10,8 +10,9 @@
 #include "gas/game/attribute_sets.h"
 #include "gas/runtime/ability_system_component.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/ingame/hud_tools.h"
 #include "ui/popups/shi_wu_zhi_info_panel.h"
+#include "ui/common/sprites.h"
+#include "ui/common/explain.h"
 
 #include <fmt/core.h>
 
@@ -95,7 +96,7 @@ void UIInfoShow::OnCreated()
 {
     constexpr std::array withOwnIcons{InfoType::ZhuFang, InfoType::ShiWuZhi, InfoType::ShiBing, InfoType::MengGuBao};
     ShowIcon(Tools::Has(withOwnIcons, Key) ? Engine::EnumName(Key) : "icon");
-    Icon->SetSprite(Hud::LoadSprite("Icon", Engine::EnumName(Key)));
+    Icon->SetSprite(Sprites::Load("Icon", Engine::EnumName(Key)));
     Refresh();
 
     _wiring.Listen(this, &UIInfoShow::OnGameStart);
@@ -129,7 +130,7 @@ void UIInfoShow::OnFrame()
         return;
     Refresh();
     if (std::exchange(IsRefreshAnim, false))
-        Bounce();
+        _bounce.Play(TextValue->Node());
 }
 
 void UIInfoShow::Refresh()
@@ -153,16 +154,6 @@ void UIInfoShow::TintFood(const GameModeDefault& mode)
     ShiWuZhiInfoButton->Node().RequireComponent<Image>().Color = TextValue->Color;
 }
 
-void UIInfoShow::Bounce()
-{
-    SceneObject& text = TextValue->Node();
-    _bounce.Kill();
-    _bounce = Tweens::Sequence()
-                  .Append(Tweens::Scale(text, 1.25f, 0.25f).SetEase(Ease::OutCubic))
-                  .Append(Tweens::Scale(text, 1, 0.15f).SetEase(Ease::InCubic))
-                  .SetUnscaled();
-}
-
 void UIInfoShow::OnClickShiWuZhiInfo()
 {
     GetUI<ShiWuZhiInfoPanel>().Show();
@@ -171,7 +162,7 @@ void UIInfoShow::OnClickShiWuZhiInfo()
 
 void UIInfoShow::OnClickMengGuBaoInfo()
 {
-    Hud::Explain("全民皆兵", "草原汗国的人口分配系统与本体的神圣王国不同，图标含义也不同。"
+    Explain("全民皆兵", "草原汗国的人口分配系统与本体的神圣王国不同，图标含义也不同。"
                              R"(<sprite name="JuMinWorker">)"
                              "表示农业人口及建筑工人（本体该图标表示农业及所有生产类人口），这部分人口不会参加战斗。"
                              R"(<sprite name="ShiBing">)"

@@ -5,7 +5,8 @@
 #include "engine/widgets/label.h"
 #include "foundation/events/mode_events.h"
 #include "game/mode/fwd.h"
-#include "ui/ingame/wiring.h"
+#include "ui/framework/wiring.h"
+#include "ui/common/bounce.h"
 
 namespace UI::Panels::General {
 
@@ -80,10 +81,9 @@ private:
     void OnClickMengGuBaoInfo();
 
     void TintFood(const GameModeDefault& mode);
-    void Bounce();
 
     Wiring _wiring;
-    Tween _bounce;
+    Bounce _bounce;
 };
 
 } // namespace UI::Panels::General

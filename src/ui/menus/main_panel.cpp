@@ -25,6 +25,7 @@
 #include "ui/menus/set_nick_name_panel.h"
 #include "ui/menus/settings/save_panels.h"
 #include "ui/menus/settings/setting_outsider_panel.h"
+#include "ui/common/explain.h"
 
 namespace UI::Panels {
 namespace {
@@ -236,7 +237,7 @@ void MainPanel::ShowNotice() const
     if (AppSaveManager::Instance().IsShowUpdateVersion()) {
         Menus::SaveProfile();
         GetUI<AppUpdateBoxPanel>()
-            .Refresh("更新公告", ReleaseNotes, "加入QQ群", ThenClose(OnQQBtnClick), "我知道了", {})
+            .Refresh("更新公告", ReleaseNotes, "加入QQ群", ThenClose(OnQQBtnClick), Understood, {})
             .Show();
     } else if (UserManager::Instance().GetTotalPlayTime() >= SecondsOfPlayBeforeRating &&
                !UserManager::HasShownRatePopup()) {

@@ -1,14 +1,12 @@
 #include "ui/menus/menu_tools.h"
 
 #include "engine/core/log.h"
-#include "engine/core/strings.h"
 #include "game/flow/run_tools.h"
 #include "game/mode/game_mode_default.h"
 #include "game/mode/game_mode_manager.h"
 #include "services/app_save_manager.h"
 #include "ui/dialogs/game_loading_panel.h"
 #include "ui/dialogs/tips_panel.h"
-#include "ui/ingame/hud_tools.h"
 #include "ui/menus/main_panel.h"
 
 namespace UI::Menus {
@@ -39,12 +37,6 @@ bool SaveProfile()
         Toast("保存失败");
         return false;
     }
-}
-
-Engine::SpriteRef LoadIcon(std::string_view icon)
-{
-    const std::vector<std::string> parts = Engine::Split(icon, "/");
-    return Hud::LoadSprite(parts[0], parts.size() > 1 ? parts[1] : parts[0]);
 }
 
 } // namespace UI::Menus

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/task.h"
-#include "engine/render/sprite.h"
 #include "game/mode/game_mode_default_info.h"
 
 /// What the menus share.
@@ -14,8 +13,5 @@ Task<> LeaveRun();
 
 /// Writes the profile; when that fails, tells the player and answers false.
 bool SaveProfile();
-
-/// By a table's "atlas/sprite"; a single name stands for both. None when there is no such sprite.
-Engine::SpriteRef LoadIcon(std::string_view icon);
 
 } // namespace UI::Menus

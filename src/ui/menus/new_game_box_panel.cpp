@@ -7,6 +7,7 @@
 #include "game/mode/country_helper.h"
 #include "services/app_save_manager.h"
 #include "ui/menus/menu_tools.h"
+#include "ui/common/sprites.h"
 
 #include <fmt/core.h>
 
@@ -89,7 +90,7 @@ void NewGameBoxPanel::RefreshDifficulties(std::string_view country)
     for (int index = 0; index < std::ssize(Difficulties()); ++index) {
         const Difficulty& row = Difficulties()[index];
         if (CountryHelper::IsDifficultyMatchCountry(row.Key, country))
-            AddChoice(*DifficultyGroup, *DifficultyItemTemplate, index, row.Name, Menus::LoadIcon(row.Image));
+            AddChoice(*DifficultyGroup, *DifficultyItemTemplate, index, row.Name, Sprites::OfIcon(row.Image));
     }
     DifficultyGroup->SetSelected(0);
     RefreshLockStates();

@@ -6,7 +6,7 @@
 #include "engine/widgets/label.h"
 #include "foundation/events/profile_events.h"
 #include "ui/framework/panel_base.h"
-#include "ui/ingame/wiring.h"
+#include "ui/framework/wiring.h"
 
 namespace UI::Panels {
 

@@ -15,8 +15,10 @@
 #include "ui/descriptions/descriptions.h"
 #include "ui/dialogs/message_box_panel.h"
 #include "ui/dialogs/tips_panel.h"
-#include "ui/ingame/hud_tools.h"
 #include "ui/popups/popup_info_panel.h"
+#include "ui/common/sprites.h"
+#include "ui/common/explain.h"
+#include "game/flow/run_tools.h"
 
 #include <fmt/format.h>
 
@@ -84,7 +86,7 @@ void PBuildInfoUI::RefreshInfo(GBuildBlockBuilder& builder)
     RightButton->Node().SetActive(MayDemolish(mode, builder));
 
     Title->SetText(builder.Info->Name);
-    Picture->SetSprite(Hud::BuildingSprite(*builder.Info));
+    Picture->SetSprite(Sprites::OfBuilding(*builder.Info));
     LeftDes->SetText(Descriptions::LeftText(builder));
     RightDes->SetText(Descriptions::RightText(builder));
     BText->SetText(HeadCount("JuMinWorker", builder.JuMinWorker(), builder.JuMinWorkerMax()) +
@@ -101,7 +103,7 @@ void PBuildInfoUI::OnSwitchWork()
 
 void PBuildInfoUI::OnShowEquipmentRules()
 {
-    Hud::Explain("装备规则", "军营内的士兵只会使用上下左右相邻建筑内生产的装备。如果武器库存数量不足，士兵不会出战。"
+    Explain("装备规则", "军营内的士兵只会使用上下左右相邻建筑内生产的装备。如果武器库存数量不足，士兵不会出战。"
                              "远程武器的优先级最高，骑兵（马棚）次之。板甲可以和链甲或皮甲同时装备。"
                              "但是链甲和皮甲不可以同时装备。骑兵只能装备一种马甲。");
     Root->Hide();
@@ -117,11 +119,10 @@ void PBuildInfoUI::OnDemolish()
         const auto demolish = [building = Builder, host = Root] { Demolish(building, host); };
         GetUI<MessageBoxPanel>().Refresh(title, question, ThenClose(demolish)).Show();
     };
-    const int waveState = GameModeDefault::Running().GetProcedure<DBattleStageProcedure>().CurrentState();
 
     if (Builder->HasClass(Manager::BuildClassifiedsEnum::产食物建筑))
         ask("警告", "拆除生产食物的建筑可能导致人口减少，进一步引发建筑的连锁停用。不建议停用或拆除此类建筑。");
-    else if (Builder->HasKey(BuildKeys::JunYing) && waveState == DBattleStageProcedure::Procedure::战斗中)
+    else if (Builder->HasKey(BuildKeys::JunYing) && RunTools::IsCycleIn(DBattleStageProcedure::Procedure::战斗中))
         Toast("军营内有士兵出征，不能拆除。");
     else
         ask("拆除", "拆除建筑仅返还部分建筑材料。可以通过研究拆除相关的科技降低拆除损耗。是否确定拆除该建筑？");

@@ -9,7 +9,7 @@
 #include "game/mode/game_tools.h"
 #include "game/triggers/kind_support.h"
 #include "ui/descriptions/descriptions.h"
-#include "ui/ingame/hud_tools.h"
+#include "ui/common/sprites.h"
 
 #include <fmt/format.h>
 
@@ -57,7 +57,7 @@ void PBuildDesUI::RefreshInfo(const cfg::data::Build& build)
 {
     const float weeks = static_cast<float>(build.BuildTime) / GameTools::WeeklyTime;
     Title->SetText(build.Name);
-    Picture->SetSprite(Hud::BuildingSprite(build));
+    Picture->SetSprite(Sprites::OfBuilding(build));
     LeftDes->SetText(Descriptions::Of(build));
     WeeklyDes->SetText(fmt::format("建造需{}周", Engine::FixedText(weeks, 1)));
     RenKoDes->SetText(build.MaxPopulation > 0 ? fmt::format("需{} {}", build.MaxPopulation, SpriteTag("JuMinWorker"))
@@ -68,14 +68,14 @@ void PBuildDesUI::RefreshInfo(const cfg::data::Build& build)
 void PKeJiDesUI::RefreshInfo(const cfg::data::Techs& tech)
 {
     Title->SetText(tech.Name);
-    Picture->SetSprite(Engine::FindSprite(tech.Icon));
+    Picture->SetSprite(Sprites::OfIcon(tech.Icon));
     TextDes->SetText(Descriptions::Of(tech));
 }
 
 void PShiWuDesUI::RefreshInfo(std::string_view key)
 {
     Title->SetText(GameTables().TBAttribute[key].Name);
-    Picture->SetSprite(Hud::LoadSprite("Icon", key));
+    Picture->SetSprite(Sprites::Load("Icon", key));
     LeftDes->SetText(fmt::format("{}提供{}食物值。", SpriteTag(key), GameTables().TBShiWuValues[key].Value));
     RightDes->SetText(RecipeText(key));
 }

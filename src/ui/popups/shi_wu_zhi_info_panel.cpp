@@ -12,6 +12,7 @@
 #include "game/triggers/computed_bonuses.h"
 #include "game/triggers/kind_support.h"
 #include "gas/game/attribute_sets.h"
+#include "game/flow/run_tools.h"
 
 #include <fmt/format.h>
 
@@ -65,9 +66,9 @@ void ShiWuZhiInfoPanel::ShowSupply(float foodValue)
     std::string bonus = fmt::format("提供{}×(<color=#58611B>{}%</color>-100%)={}% 攻击力加成。",
                                     FloatText(mode.Attribute().GShiWuManZuBeiLv.CurrentValue()), Floored(percent),
                                     Floored(satisfaction ? satisfaction->Value : 0));
-    if (mode.GetProcedure<DBattleStageProcedure>().CurrentState() == DBattleStageProcedure::Procedure::战斗中) {
+    if (RunTools::IsCycleIn(DBattleStageProcedure::Procedure::战斗中)) {
         bonus += fmt::format("\n战斗中，加成锁定为开战时的 {}% (含舒适军营)",
-                             Floored(mode.GetProcessor<PlayerTroopsData>().AttackPct));
+                             Floored(RunTools::Troops().AttackPct));
     }
     Text04->SetText(bonus);
 }

@@ -9,6 +9,7 @@
 #include "game/mode/game_tools.h"
 #include "ui/descriptions/descriptions.h"
 #include "ui/framework/scale_button.h"
+#include "ui/common/sprites.h"
 
 namespace UI::Panels {
 namespace {
@@ -45,7 +46,7 @@ void YanJiuShuoMingItem::Render(const cfg::data::Techs& tech)
 {
     const GameModeDefault& mode = GameModeDefault::Running();
     Title->SetText(tech.Name);
-    Icon->SetSprite(Engine::FindSprite(tech.Icon));
+    Icon->SetSprite(Sprites::OfIcon(tech.Icon));
     Des->SetText(Descriptions::Of(tech));
 
     const bool isResearched = Tools::Has(mode.Save->GetKeJis(), tech.Key);

@@ -249,6 +249,19 @@ TEST_F(InGameScreen, TheTimelineShowsTheComingWaves)
     EXPECT_EQ(ToastText(), "暂无下一波怪物。");
 }
 
+TEST_F(InGameScreen, TheTimelineOfAnEndlessRunGoesOnPastTheLastLevel)
+{
+    Play({.Level = "D5"});
+    Mode().SetGameSpeed(0);
+    const int next = static_cast<int>(Battle().Levels.size()) + 2;
+    Mode().Save->SetLevelIndex(next);
+    Step();
+    EXPECT_EQ(std::ssize(Timeline().Waves), Timeline().MaxCount + 1);
+    EXPECT_EQ(Marker(next).NumberText->Text(), std::to_string(next + 1));
+    Ui.Tap("Timeline/Castle");
+    EXPECT_THAT(Ui.AllText("MessageBoxPanel"), HasSubstr("无尽"));
+}
+
 TEST_F(InGameScreen, TheTimelineIsShadedByTheWallsDamage)
 {
     Play();

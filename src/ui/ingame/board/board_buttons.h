@@ -4,7 +4,7 @@
 #include "foundation/events/mode_events.h"
 #include "foundation/pools/object_pool_manager.h"
 #include "game/mode/fwd.h"
-#include "ui/ingame/wiring.h"
+#include "ui/framework/wiring.h"
 
 namespace UI::Panels::PGameModeDefault::BuildUI {
 

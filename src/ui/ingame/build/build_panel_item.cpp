@@ -10,6 +10,7 @@
 #include "game/mode/game_tools.h"
 #include "ui/ingame/build/g_build_preview_res_item.h"
 #include "ui/ingame/build/ui_place_block.h"
+#include "ui/common/sprites.h"
 
 namespace UI::Panels {
 namespace {
@@ -39,7 +40,7 @@ void BuildPanelItem::Refresh(const cfg::data::Build& info, bool isShowBuild)
         BuildButton->Node().SetActive(isShowBuild);
     Info = &info;
 
-    Icon->SetSprite(Hud::BuildingSprite(info));
+    Icon->SetSprite(Sprites::OfBuilding(info));
     Name->SetText(info.Name);
 
     ResourceRoot->DestroyChildren();

@@ -1,7 +1,7 @@
 #include "ui/ingame/build/g_build_preview_res_item.h"
 
 #include "game/mode/game_mode_default.h"
-#include "ui/ingame/hud_tools.h"
+#include "ui/common/sprites.h"
 
 namespace UI::Panels {
 
@@ -24,7 +24,7 @@ void GBuildPreviewResItem::UpdateInfo()
 {
     constexpr Color tooDear = Color::FromRgb(0xff6464);
     const GameModeDefault* mode = GameModeDefault::Current();
-    Icon->SetSprite(Hud::LoadSprite("Icon", Key));
+    Icon->SetSprite(Sprites::Load("Icon", Key));
     Text->SetText(std::to_string(Count));
     Text->Color = mode && mode->Save->GetResource(Key) >= Count ? Color::White : tooDear;
 }

@@ -3,7 +3,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "foundation/events/mode_events.h"
-#include "ui/ingame/wiring.h"
+#include "ui/framework/wiring.h"
 
 namespace UI::Panels {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/image.h"
-#include "ui/ingame/hud_tools.h"
+#include "ui/common/sprites.h"
 
 namespace UI::Panels {
 
@@ -11,7 +11,7 @@ public:
     Handle<Image> image;
     DESCRIBE_FIELDS(image)
 
-    void Refresh(std::string_view key) { image->SetSprite(Hud::LoadSprite("Block", key)); }
+    void Refresh(std::string_view key) { image->SetSprite(Sprites::Load("Block", key)); }
 };
 
 } // namespace UI::Panels

@@ -6,7 +6,7 @@
 #include "game/flow/mercenary_update_action.h"
 #include "game/mode/game_mode_default.h"
 #include "ui/dialogs/tips_panel.h"
-#include "ui/ingame/hud_tools.h"
+#include "ui/common/sprites.h"
 
 namespace UI::Panels::PGameModeDefault {
 namespace {
@@ -27,7 +27,7 @@ void SkillInfoRoot::UpdateNode()
     const int level = MercenaryLevel(mode);
     SceneObject& button = MercenaryButton->Node();
     button.SetActive(level > 1 || mode.HasGTig(GTigsEnum::雇佣兵Lv1));
-    button.Find("Icon")->RequireComponent<Image>().SetSprite(Hud::LoadSprite("KeJi", "雇佣兵" + std::to_string(level)));
+    button.Find("Icon")->RequireComponent<Image>().SetSprite(Sprites::Load("KeJi", "雇佣兵" + std::to_string(level)));
 }
 
 void MercenarySkill::OnCreated()

@@ -9,9 +9,10 @@
 #include "gas/game/gas_tools.h"
 #include "gas/runtime/abilities/ability_spec.h"
 #include "ui/dialogs/tips_panel.h"
-#include "ui/ingame/hud_tools.h"
 #include "ui/ingame/spells/skill_info_root.h"
 #include "ui/ingame/spells/skill_markers.h"
+#include "ui/common/sprites.h"
+#include "ui/ingame/field_points.h"
 
 namespace UI::Panels::PGameModeDefault {
 
@@ -31,10 +32,9 @@ void SkillSlot::SetSkill(GAS::Runtime::AbilitySpec* skill)
 
 void SkillSlot::ShowSpell(const cfg::data::TAbilityInfo& info)
 {
-    const std::vector<std::string> icon = Engine::Split(info.Icon, "/");
-    Icon->SetSprite(Hud::LoadSprite(icon.at(0), icon.at(1)));
+    Icon->SetSprite(Sprites::OfIcon(info.Icon));
     Suo->SetSprite(Icon->GetSprite());
-    CostImage->SetSprite(Hud::LoadSprite(icon.at(0), icon.at(1) + "_次数"));
+    CostImage->SetSprite(Sprites::OfIcon(info.Icon + "_次数"));
 
     const std::string* need = info.ReleaseNeeds.Find("AbilityPoint");
     IsAbilityCostPoint = need != nullptr;
@@ -85,7 +85,7 @@ void UIFightSkillItem::OnBeginDrag(const PointerEvent& event)
     if (!Skill || !IsDrag || IsLocked())
         return;
     const std::string address = Engine::Template::AddressOf("Prefabs/Skill/" + DragTemplate);
-    const Vec3 place(Hud::ScreenToWorld(event.Position), 0);
+    const Vec3 place(Field::ScreenToWorld(event.Position), 0);
     const SceneObject* marker = GameModeDefault::Running().AddSceneEffect(address, place);
     if (!marker)
         return;
@@ -98,7 +98,7 @@ void UIFightSkillItem::OnDrag(const PointerEvent& event)
 {
     if (!SkillScene)
         return;
-    SkillScene->Node().SetPosition(Vec3(Hud::ScreenToWorld(event.Position), 0));
+    SkillScene->Node().SetPosition(Vec3(Field::ScreenToWorld(event.Position), 0));
     SkillScene->Node().SetActive(!IsOverCancel(event));
 }
 

@@ -4,7 +4,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/pointer.h"
 #include "foundation/events/mode_events.h"
-#include "ui/ingame/wiring.h"
+#include "ui/framework/wiring.h"
 
 namespace cfg::data {
 struct TAbilityInfo;

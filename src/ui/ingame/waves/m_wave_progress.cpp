@@ -11,8 +11,8 @@
 #include "game/units/fight_cheng_qiang_default.h"
 #include "gas/game/attribute_sets.h"
 #include "ui/dialogs/tips_panel.h"
-#include "ui/ingame/hud_tools.h"
 #include "ui/ingame/waves/m_wave_item.h"
+#include "ui/common/sprites.h"
 
 namespace UI::Panels::PGameModeDefault {
 namespace {
@@ -91,7 +91,7 @@ void MWaveProgress::UpdateMarker(int index, const cfg::data::Levels& level, int 
     else
         marker.StopTipAnimation();
     marker.SetLevel(index + 1, level.Key, arrival);
-    marker.ImageNode->SetSprite(Hud::LoadSprite("Icon", level.Icon));
+    marker.ImageNode->SetSprite(Sprites::Load("Icon", level.Icon));
 }
 
 void MWaveProgress::OnNextWave()

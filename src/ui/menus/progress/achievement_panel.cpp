@@ -6,6 +6,7 @@
 #include "services/app_save_manager.h"
 #include "ui/dialogs/tips_panel.h"
 #include "ui/menus/menu_tools.h"
+#include "ui/common/sprites.h"
 
 namespace UI::Panels {
 
@@ -15,7 +16,7 @@ using namespace Achievement;
 void AchievementItem::Render(const AchievementInfo& info, State state)
 {
     Info = &info;
-    Icon->SetSprite(Menus::LoadIcon(info.Icon));
+    Icon->SetSprite(Sprites::OfIcon(info.Icon));
     Title->SetText(info.Name);
     Des->SetText(info.Des);
     RewardBtn->Clicked.Clear();

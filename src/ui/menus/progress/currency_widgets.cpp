@@ -1,17 +1,16 @@
 #include "ui/menus/progress/currency_widgets.h"
 
 #include "engine/scene/template.h"
-#include "engine/tween/tween.h"
 #include "foundation/events/event_manager.h"
 #include "game/mode/game_tools.h"
 #include "services/app_save_manager.h"
-#include "ui/ingame/hud_tools.h"
+#include "ui/common/sprites.h"
 
 namespace UI::Panels {
 
 void OutCostValue::Render(const cfg::Common::KeyValueInt& data)
 {
-    Icon->SetSprite(Hud::LoadSprite("Icon", data.Key));
+    Icon->SetSprite(Sprites::Load("Icon", data.Key));
     TextValue->SetText(std::to_string(data.Value));
 }
 
@@ -25,7 +24,7 @@ void OutCostValues::Render(const std::vector<cfg::Common::KeyValueInt>& amounts)
 
 void OutResValue::OnCreated()
 {
-    Icon->SetSprite(Hud::LoadSprite("Icon", Name()));
+    Icon->SetSprite(Sprites::Load("Icon", Name()));
     Refresh();
     Event::Bus().AddListener<Event::AppResourceUpdate>({this, &OutResValue::OnAppResourceUpdate});
     // A profile restored from the cloud changes the amounts without a message for each.
@@ -50,12 +49,8 @@ void OutResValue::OnFrame()
     if (!std::exchange(IsRefresh, false))
         return;
     Refresh();
-    if (std::exchange(IsRefreshAnim, false)) {
-        Tweens::Sequence()
-            .Append(Tweens::Scale(TextValue->Node(), 1.25f, 0.25f).SetEase(Ease::OutCubic))
-            .Append(Tweens::Scale(TextValue->Node(), 1, 0.15f).SetEase(Ease::InCubic))
-            .SetUnscaled();
-    }
+    if (std::exchange(IsRefreshAnim, false))
+        _bounce.Play(TextValue->Node());
 }
 
 } // namespace UI::Panels

@@ -4,6 +4,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "foundation/events/profile_events.h"
+#include "ui/common/bounce.h"
 
 namespace UI::Panels {
 
@@ -49,6 +50,8 @@ private:
     std::string_view Name() const { return Key == InfoType::GongXun ? "GongXun" : "RongYu"; }
     void OnAppResourceUpdate(const Event::AppResourceUpdate& message);
     void OnUpdateSaveData(const Event::UpdateSaveDataEvent&) { IsRefresh = true; }
+
+    Bounce _bounce;
 };
 
 } // namespace UI::Panels

@@ -5,6 +5,8 @@
 #include "services/app_save_manager.h"
 #include "ui/dialogs/tips_panel.h"
 #include "ui/menus/menu_tools.h"
+#include "ui/common/sprites.h"
+#include "game/triggers/kind_support.h"
 
 #include <fmt/core.h>
 
@@ -15,7 +17,7 @@ void StrengthenSkinItem::Render(const cfg::data::StrengthenSkin& skin)
     _skin = &skin;
     Title->SetText(skin.Name);
     Des->SetText(skin.Des);
-    Icon->SetSprite(Menus::LoadIcon(skin.Icon));
+    Icon->SetSprite(Sprites::OfIcon(skin.Icon));
     CostText->SetText(BuildCostString(skin.Cost));
 
     const bool isActive = AppSaveManager::Instance().IsStrengthenSkinActivated(skin.Key);
@@ -32,7 +34,7 @@ std::string StrengthenSkinItem::BuildCostString(const std::vector<cfg::Common::K
 {
     std::vector<std::string> pieces;
     for (const auto& cost : costs)
-        pieces.push_back(fmt::format("<sprite name=\"{0}\"> x{1}", cost.Key, cost.Value));
+        pieces.push_back(fmt::format("{} x{}", Game::Trigger::SpriteTag(cost.Key), cost.Value));
     return Engine::Join(pieces, "  ");
 }
 

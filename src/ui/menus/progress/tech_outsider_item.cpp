@@ -6,6 +6,7 @@
 #include "ui/dialogs/tips_panel.h"
 #include "ui/menus/menu_tools.h"
 #include "ui/menus/progress/techs_outsider_panel.h"
+#include "ui/common/sprites.h"
 
 namespace UI::Panels::TechsOutsider {
 namespace {
@@ -32,7 +33,7 @@ void TechOutsiderItem::OnCreated()
 void TechOutsiderItem::Render(const TreeNodes& keys, const TreeNodeRef& node)
 {
     Info = &Manager::GameTables().TBTechsOutsider[keys.GetKey(node)];
-    Icon->SetSprite(Menus::LoadIcon(Info->Icon));
+    Icon->SetSprite(Sprites::OfIcon(Info->Icon));
     Title->SetText(Info->Name);
     Des->SetText(Info->Des);
 

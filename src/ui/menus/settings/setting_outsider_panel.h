@@ -3,7 +3,7 @@
 #include "engine/core/task.h"
 #include "engine/widgets/label.h"
 #include "foundation/events/profile_events.h"
-#include "ui/ingame/wiring.h"
+#include "ui/framework/wiring.h"
 #include "ui/menus/settings/volume_panel.h"
 
 namespace UI::Panels {

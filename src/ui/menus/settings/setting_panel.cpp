@@ -9,18 +9,14 @@
 #include "ui/dialogs/tips_panel.h"
 #include "ui/menus/menu_tools.h"
 #include "ui/menus/settings/save_panels.h"
+#include "game/flow/run_tools.h"
 
 namespace UI::Panels {
 namespace {
 
-DBattleStageProcedure& WaveCycle()
-{
-    return GameModeDefault::Running().GetProcedure<DBattleStageProcedure>();
-}
-
 bool IsPeace()
 {
-    return WaveCycle().CurrentState() == DBattleStageProcedure::Procedure::和平;
+    return RunTools::IsCycleIn(DBattleStageProcedure::Procedure::和平);
 }
 
 bool IsTutorialRun()
@@ -90,7 +86,7 @@ void OnBtnActiveSettlementClick()
     if (IsTutorialRun())
         Spawn(Lifetime::Application(), SkipTutorial());
     else
-        WaveCycle().SwitchToState(DBattleStageProcedure::Procedure::主动结算失败);
+        GameModeDefault::Running().GetProcedure<DBattleStageProcedure>().SwitchToState(DBattleStageProcedure::Procedure::主动结算失败);
 }
 
 } // namespace
