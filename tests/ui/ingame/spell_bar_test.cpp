@@ -1,3 +1,4 @@
+#include "config/battle_records.h"
 #include "game/flow/mercenary_update_action.h"
 #include "gas/game/gas_tools.h"
 #include "gas/runtime/abilities/ability_spec.h"
@@ -115,6 +116,24 @@ TEST_F(SpellBar, TheBestMercenaryAndAlliesAreShown)
     EXPECT_NEAR(Screen().RenKoCoolingProgress->FillAmount, 0.4f, 0.05f);
     EXPECT_EQ(Ui.Text("Troops/GongBing"), "1");
     Ui.TakePictures("InGame-fight");
+}
+
+TEST_F(SpellBar, TheFireballMarkerGetsByWithFaultyData)
+{
+    const std::string address = Engine::Template::AddressOf("Prefabs/Skill/" + Slot().DragTemplate);
+    auto& marker = Mode().AddSceneEffect(address, Vec3(0))->RequireComponent<UI::Skill::HuoQiuSkill>();
+    const auto balls = [&] { return std::any_cast<std::vector<Vec3>>(marker.SkillConfirm()).size(); };
+    cfg::data::TAbilityInfo row = *Tools::GasTools::GetAbilityInfo(*Slot().Skill);
+    row.Values = {2};
+
+    marker.SetSkill(row);
+    EXPECT_EQ(marker.Values, (std::vector<float>{1, 0, 1}));
+    EXPECT_EQ(balls(), 1U);
+
+    marker.NodeTemplate = nullptr;
+    ExpectError("NodeTemplate");
+    marker.SetSkill(row);
+    EXPECT_EQ(balls(), 0U);
 }
 
 TEST(FireballMarker, ArrangesItsBalls)
