@@ -29,6 +29,7 @@ CosManager::CustomQCloudCredentialProvider::CustomQCloudCredentialProvider()
 void CosManager::CustomQCloudCredentialProvider::Refresh()
 {
     _lastRefresh = Engine::Time::RealNow();
+    _expiry.reset();
     // A reply that is still on its way belongs to the login before.
     EndLife();
     if (UserManager::Instance().IsLogin()) {
@@ -37,13 +38,18 @@ void CosManager::CustomQCloudCredentialProvider::Refresh()
     }
     SecretId = SecretKey = SessionToken = "";
     KeyTime = ";";
-    _expiry = 0;
 }
 
 void CosManager::CustomQCloudCredentialProvider::RefreshIfDue()
 {
-    if (_expiry > 0 && Engine::Time::RealNow() - _lastRefresh >= SecondsBetweenRefreshes &&
-        Engine::WallClock::UtcMilliseconds() / 1000 + RefreshAheadSeconds >= _expiry)
+    if (_expiry && !SecretId.empty() && Engine::Time::RealNow() - _lastRefresh >= SecondsBetweenRefreshes &&
+        Engine::WallClock::UtcMilliseconds() / 1000 + RefreshAheadSeconds >= *_expiry)
+        Refresh();
+}
+
+void CosManager::CustomQCloudCredentialProvider::RefreshIfFailed()
+{
+    if (!_expiry)
         Refresh();
 }
 
@@ -61,7 +67,7 @@ Task<> CosManager::CustomQCloudCredentialProvider::Fetch()
     SecretId = id;
     SecretKey = key;
     SessionToken = token;
-    KeyTime = fmt::format("{0};{1}", start, _expiry);
+    KeyTime = fmt::format("{0};{1}", start, *_expiry);
 }
 
 void CosManager::Initialized()
@@ -77,13 +83,14 @@ void CosManager::OnFrame()
         _credentials->RefreshIfDue();
 }
 
-ObjectAccess CosManager::AccessTo(const std::string& filePath) const
+ObjectAccess CosManager::AccessTo(const std::string& filePath)
 {
-    const CustomQCloudCredentialProvider& held = _credentials.value();
+    CustomQCloudCredentialProvider& held = _credentials.value();
+    held.RefreshIfFailed();
     return {bucket, filePath, {bucketRegion, held.SecretId, held.SecretKey, held.SessionToken}};
 }
 
-bool CosManager::SetBytes(std::string bytes, const std::string& filePath) const
+bool CosManager::SetBytes(std::string bytes, const std::string& filePath)
 {
     const std::size_t size = bytes.size();
     try {
@@ -96,7 +103,7 @@ bool CosManager::SetBytes(std::string bytes, const std::string& filePath) const
     return true;
 }
 
-std::optional<std::string> CosManager::GetBytes(const std::string& filePath) const
+std::optional<std::string> CosManager::GetBytes(const std::string& filePath)
 {
     try {
         std::string bytes = Engine::Shared<ObjectStore>().Get(AccessTo(filePath), LogProgress);

@@ -24,14 +24,18 @@ public:
 
         /// Does not wait. A failure is logged and leaves the credentials as they were.
         void Refresh();
-        /// Asks for new ones shortly before the old run out, since a transfer cannot wait for them.
+        /// Asks for new ones shortly before the old run out, since a transfer cannot wait for them. It asks only once:
+        /// each refusal is a toast, in the middle of whatever the player is doing.
         void RefreshIfDue();
+        /// Asks again when the last refresh has brought nothing, so that the next transfer can succeed.
+        void RefreshIfFailed();
 
     private:
         void OnUpdateLoginEvent(const Event::UpdateLoginEvent&) { Refresh(); }
         Task<> Fetch();
 
-        std::int64_t _expiry = 0;
+        /// None until the last refresh has been answered.
+        std::optional<std::int64_t> _expiry;
         double _lastRefresh = 0;
     };
 
@@ -40,13 +44,13 @@ public:
 
     void Initialized();
     bool HasCredentials() const { return _credentials && !_credentials->SecretId.empty(); }
-    bool SetBytes(std::string bytes, const std::string& filePath) const;
-    std::optional<std::string> GetBytes(const std::string& filePath) const;
+    bool SetBytes(std::string bytes, const std::string& filePath);
+    std::optional<std::string> GetBytes(const std::string& filePath);
 
     void OnFrame() override;
 
 private:
-    ObjectAccess AccessTo(const std::string& filePath) const;
+    ObjectAccess AccessTo(const std::string& filePath);
 
     std::optional<CustomQCloudCredentialProvider> _credentials;
 };

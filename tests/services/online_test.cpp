@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
 #include "services/app.h"
@@ -24,8 +25,7 @@ public:
         Answer("/getTapTapToken", R"({"state":0,"uid":"taptap_a b","token":"SECRET-token"})");
         Answer("/getUserData", R"({"data":{"nickName":"甲&乙"}})");
         Answer("/getCloudStorageData", R"({"data":{"urls":["saves/玩家 1"],"todayUploadTimes":0}})");
-        Answer("/CloudStorageSts", R"({"data":{"credentials":{"tmpSecretId":"id","tmpSecretKey":"SECRET-key",
-            "sessionToken":"SECRET-session"},"startTime":1,"expiredTime":9999999999}})");
+        HandOutCredentials("id");
 
         const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
             const std::scoped_lock lock(_lock);
@@ -53,6 +53,21 @@ public:
     {
         const std::scoped_lock lock(_lock);
         _replies[path] = {status, std::move(body)};
+    }
+
+    /// They last for two hours from now.
+    void HandOutCredentials(std::string_view id)
+    {
+        Answer("/CloudStorageSts",
+               fmt::format(R"({{"data":{{"startTime":1,"expiredTime":{},"credentials":
+                   {{"tmpSecretId":"{}","tmpSecretKey":"SECRET-key","sessionToken":"SECRET-session"}}}}}})",
+                           Engine::WallClock::UtcMilliseconds() / 1000 + 7200, id));
+    }
+
+    int CountOf(std::string_view path)
+    {
+        const std::scoped_lock lock(_lock);
+        return static_cast<int>(std::ranges::count(_requests, path, &httplib::Request::path));
     }
 
     httplib::Request Last(std::string_view pathPart = "")
@@ -178,6 +193,10 @@ TEST_F(Online, AFailedLoginStillReachesTheMenuLoggedOut)
         Step(3);
         EXPECT_FALSE(User().IsLogin() || TaptapManager::Instance().hasCheckedCompliance) << reply;
     }
+    Server.Answer("/getVisitorToken", R"({"state":1,"uid":"u","token":"t"})");
+    Finish(User().LoginVisitor("u"));
+    EXPECT_FALSE(User().IsLogin());
+
     ServicesFixture::Launch({.ServerAddress = "http://127.0.0.1:1"});
     EXPECT_FALSE(User().IsLogin());
 }
@@ -185,6 +204,7 @@ TEST_F(Online, AFailedLoginStillReachesTheMenuLoggedOut)
 TEST_F(Online, AStalledServerTimesOut)
 {
     LogIn();
+    EXPECT_EQ(App::API().Config.Timeout, 30);
     httplib::Server silent;
     App::API().Config = {.BaseURL = fmt::format("http://127.0.0.1:{}", silent.bind_to_any_port("127.0.0.1")),
                          .Timeout = 1};
@@ -252,4 +272,36 @@ TEST_F(Online, TheAutomaticUploadComesHourlyAndClaimsOnlyWhatWasRecorded)
     Skip(3600);
     Finish(Slots().TryAutoSaveCloudStorage());
     EXPECT_TRUE(WasLogged("自动存档成功"));
+
+    User().CloudStorage = Engine::DataNode::ParseJson(R"({"urls":[]})");
+    Skip(3600);
+    Finish(Slots().TryAutoSaveCloudStorage());
+    EXPECT_TRUE(WasLogged("数据空自动存档失败"));
+    EXPECT_EQ(Server.CountOf(Package), 2);
+}
+
+TEST_F(Online, ARefusedRenewalKeepsTheCredentialsAndIsRepeatedOnlyForATransfer)
+{
+    LogIn();
+    const auto uploadsAs = [this](const std::string& id) {
+        return CosManager::Instance().SetBytes("x", "probe") &&
+               Engine::Contains(Server.Last("probe").get_header_value("Authorization"), "Credential=" + id + "/");
+    };
+    Server.Answer("/CloudStorageSts", R"({"state":1,"data":{"credentials":{"tmpSecretId":"half"}}})");
+    ExpectError("'tmpSecretKey' is missing");
+    Skip(7100);
+    ASSERT_TRUE(Await([this] { return WasLogged("is missing"); }));
+    Skip(600);
+    Finish(App::ApiGetUserData());
+    EXPECT_EQ(Server.CountOf("/CloudStorageSts"), 2);
+
+    Server.HandOutCredentials("new");
+    EXPECT_TRUE(uploadsAs("id"));
+    EXPECT_TRUE(Await([&] {
+        Finish(App::ApiGetUserData());
+        return uploadsAs("new");
+    }));
+
+    Finish(User().Logout());
+    EXPECT_FALSE(CosManager::Instance().HasCredentials());
 }
