@@ -6,6 +6,8 @@
 #include "game/flow/achievement_manager.h"
 #include "game/flow/profile_progress.h"
 #include "services/app_save_manager.h"
+#include "services/local/local_store_account.h"
+#include "services/user_manager.h"
 
 namespace {
 
@@ -62,6 +64,28 @@ TEST_F(AchievementsTest, TheProfileIsWatchedOutsideGames)
 
     Profile().Initialized();
     EXPECT_EQ(Profile().GetAchievements().size(), 3) << "each was saved";
+}
+
+TEST_F(AchievementsTest, TheStoreCatchesUpWithWhatWasEarnedWhileLoggedOut)
+{
+    struct RecordingStore final : LocalStoreAccount {
+        std::vector<std::string> Unlocked;
+        void UnlockAchievement(const std::string& id) override { Unlocked.push_back(id); }
+    };
+    Engine::Install<StoreAccount>(std::make_unique<RecordingStore>());
+    const auto& unlocked = dynamic_cast<RecordingStore&>(Engine::Shared<StoreAccount>()).Unlocked;
+    const auto storeId = [](const std::string& key) { return Manager::GameTables().TBAchievementInfo[key].TapTap; };
+
+    Profile().SetIsTutorialSuccess(true);
+    const std::string first = storeId(Earned().at(0));
+    EXPECT_THAT(unlocked, IsEmpty());
+
+    UserManager::Instance().UID = "taptap_1";
+    UserManager::Instance().Token = "token";
+    Manager::AchievementManager::Instance().ReIssueAchievements();
+    Profile().AddUniqueId("LevelSuccess_D2");
+    const std::string second = storeId(Earned().at(0));
+    EXPECT_THAT(unlocked, ElementsAre(first, second));
 }
 
 TEST_F(AchievementsTest, WavesCountOnlyAtTheirDifficultyAndWithinTheirLimits)

@@ -8,6 +8,9 @@ namespace {
 
 using BackdropTest = FlowFixture;
 
+/// At five times the speed, the longest frame whose fixed steps are all still made.
+constexpr float LongFrameSeconds = 0.08f;
+
 TEST_F(BackdropTest, TheMenusTownPlaysAnHourWithoutADialogOrAReward)
 {
     Manager::AchievementManager::Instance().Initialized();
@@ -18,10 +21,10 @@ TEST_F(BackdropTest, TheMenusTownPlaysAnHourWithoutADialogOrAReward)
     Mode().SetGameSpeed(5);
 
     while (Mode().GetTime() < end) {
-        Step(10);
+        StepFrame(LongFrameSeconds);
         ASSERT_EQ(DialogText() + ToastText(), "");
     }
-    EXPECT_THAT(Announced, testing::Contains(std::pair(1, 3)));
+    EXPECT_THAT(Announced, testing::Contains(std::pair(4, 1))) << "it has fought and won";
     EXPECT_EQ(profile.GetResource().Values(), purse);
     EXPECT_THAT(profile.GetAchievements(), testing::IsEmpty());
     EXPECT_EQ(SaveManager::Instance().ReadDataFile(0), "");

@@ -86,6 +86,18 @@ TEST_F(PeaceTest, UnansweredWarningsAreSuppliedAndCloseNoOtherDialog)
     EXPECT_THAT(DialogText(), HasSubstr("another"));
 }
 
+TEST_F(PeaceTest, ASupplyEndsWithItsGame)
+{
+    StartUnprepared();
+    SkipTo(170);
+    Step(2);
+    ASSERT_THAT(DialogText(), HasSubstr("装备不足"));
+    StartGame();
+    RunFor(1);
+    EXPECT_EQ(Stock("MuGun"), 0);
+    EXPECT_EQ(ToastText(), "");
+}
+
 TEST_F(PeaceTest, TheKhanateIsSuppliedWithResidents)
 {
     StartUnprepared("汗国");

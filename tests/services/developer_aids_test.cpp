@@ -1,4 +1,8 @@
 #include "engine/platform/debug_console.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/scene_painter.h"
+#include "game/flow/d_battle_stage_procedure.h"
+#include "game/units/fight_types.h"
 #include "services/debug_options.h"
 #include "services/gizmos_editor.h"
 #include "services/save_manager.h"
@@ -46,6 +50,21 @@ TEST_F(DeveloperAids, OptionsChangeTheRunningGameAndDoNothingWithoutOne)
     EXPECT_EQ(Mode().Save->GetLevelIndex(), 3);
 }
 
+TEST_F(DeveloperAids, AFightThatIsCutShortCountsAsWonAndTheNextOneStarts)
+{
+    using Cycle = DBattleStageProcedure::Procedure;
+    StartGame();
+    const auto cycle = []() -> DBattleStageProcedure& { return Mode().GetProcedure<DBattleStageProcedure>(); };
+    for (const int wave : {0, 1}) {
+        Enter("游戏时间（秒）", static_cast<float>(cycle().GetLevelTime(wave)));
+        ASSERT_TRUE(RunUntil([&] { return Mode().GetFightPowerTypeCount(FightPowerType::Enemy) > 0; }));
+        Press("结束战斗");
+        ASSERT_TRUE(RunUntil([&] { return cycle().CurrentState() == Cycle::和平; }, 15));
+        EXPECT_EQ(Mode().Save->GetLevelIndex(), wave + 1);
+        EXPECT_EQ(Mode().GetFightPowerTypeCount(FightPowerType::Enemy), 0);
+    }
+}
+
 TEST_F(DeveloperAids, TheSampleRunLoads)
 {
     Press("把示例写入存档0");
@@ -56,15 +75,23 @@ TEST_F(DeveloperAids, TheSampleRunLoads)
     EXPECT_EQ(SaveManager::Instance().ReadDataFile(0), "");
 }
 
-TEST_F(DeveloperAids, GizmosLastTheirTimeAndEmptyOnesAreRefused)
+TEST_F(DeveloperAids, GizmosAreDrawnForTheirTimeAndEmptyOnesAreRefused)
 {
+    StartGame();
+    const auto linesDrawn = [] {
+        Engine::DrawList list;
+        Engine::PaintScene(list, false);
+        const std::size_t plain = list.Data().Vertices.size();
+        Engine::PaintScene(list, true);
+        return (list.Data().Vertices.size() - plain) / 4;
+    };
     GizmosEditor& gizmos = GizmosEditor::Instance();
-    gizmos.AddCircleGizmo({0, 0}, 1, 1);
-    gizmos.AddRayGizmo({0, 0}, {3, 4}, 10, 2);
-    gizmos.AddBoxGizmo({0, 0}, {0, 1}, 0, 2);
-    gizmos.AddCircleGizmo({0, 0}, 1, 0);
-    EXPECT_EQ(gizmos.Count(), 2U);
+    gizmos.AddBoxGizmo({3, 3}, {1, 1}, 0.5f, 1);
+    gizmos.AddRayGizmo({3, 3}, {3, 4}, 1, 2);
+    gizmos.AddBoxGizmo({3, 3}, {0, 1}, 0, 2);
+    gizmos.AddCircleGizmo({3, 3}, 1, 0);
+    EXPECT_EQ(linesDrawn(), 5U);
     RunFor(1.5f);
-    gizmos.CleanExpiredGizmos();
+    EXPECT_EQ(linesDrawn(), 1U);
     EXPECT_EQ(gizmos.Count(), 1U);
 }

@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "services/app.h"
 #include "services/app_save_manager.h"
+#include "services/ju_wai_task_manager.h"
 #include "services/local/local_store_account.h"
 #include "services/save_manager.h"
 #include "services/services_fixture.h"
@@ -141,6 +142,34 @@ TEST_F(OfflineSession, ComplianceCodesLogThePlayerOutOrLeaveThemAlone)
         EXPECT_EQ(User().IsLogin(), staysIn) << code;
         EXPECT_EQ(TaptapManager::Instance().hasCheckedCompliance, staysIn) << code;
     }
+}
+
+TEST_F(OfflineSession, ALogoutEndsTheGuidedTaskWhichThenSkipsWhatWasDone)
+{
+    Launch();
+    Step(3);
+    JuWaiTaskManager& task = JuWaiTaskManager::Instance();
+    Profile().SetIsTutorialSuccess(true);
+    Profile().AddUniqueId(JuWaiTaskManager::JuWaiTask_YanJiu_DianYanJiu援军);
+    task.OfferResearchTask();
+    ASSERT_TRUE(UiDriver::IsShown("MessageBoxPanel2"));
+
+    Finish(User().Logout());
+    task.OfferResearchTask();
+    EXPECT_FALSE(task.TaskCurrent || UiDriver::IsShown("MessageBoxPanel2"));
+
+    Finish(User().LoginTapTap());
+    Step(3);
+    task.OfferResearchTask();
+    task.TaskNextAndSuccess();
+    task.TaskNextAndSuccess();
+    ASSERT_TRUE(task.TaskCurrent);
+    EXPECT_EQ(task.TaskCurrent->Key, JuWaiTaskManager::JuWaiTask_YanJiu_DianYanJiu更强援军1);
+
+    task.EndTask();
+    Profile().AddTechOutsider("更强援军1");
+    task.OfferResearchTask();
+    EXPECT_FALSE(task.TaskCurrent);
 }
 
 TEST_F(OfflineSession, PlayTimeLeavesPausesOut)
