@@ -98,6 +98,23 @@ TEST_F(SceneTest, AnObjectMayDestroyItselfAndThrow)
     EXPECT_EQ(Scene::Current().ObjectCount(), 0U);
 }
 
+TEST_F(SceneTest, NothingStaysLinkedToAnObjectDestroyedAtOnce)
+{
+    SceneObject& ended = SceneObject::Create("ended");
+    SceneObject& survivor = SceneObject::Create("survivor");
+    const Handle<SceneObject> latecomer = SceneObject::Create("latecomer");
+    ended.DestroyNow();
+
+    latecomer->SetParent(&ended);
+    ended.SetParent(&survivor);
+    ended.SetActive(true);
+    ended.AddComponent<Witness>();
+    ASSERT_TRUE(survivor.Children().empty());
+    ASSERT_TRUE(TakeDiary().empty());
+    Step();
+    EXPECT_FALSE(latecomer);
+}
+
 TEST_F(SceneTest, AReplacedComponentIsNotFoundAgain)
 {
     SceneObject& object = SceneObject::Create("a");

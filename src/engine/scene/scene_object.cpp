@@ -46,7 +46,7 @@ void SceneObject::EndLives()
 
 void SceneObject::SetActive(bool active)
 {
-    if (std::exchange(_isActive, active) == active)
+    if (!Existence() || std::exchange(_isActive, active) == active)
         return;
     RefreshActivity();
     TellParent();
@@ -75,7 +75,8 @@ void SceneObject::SpreadActivity(std::vector<SceneObject*>& changed)
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlace)
 {
-    if (parent == _parent)
+    // What `DestroyNow` has ended is freed with the frame, so nothing that lives on may be linked to it.
+    if (parent == _parent || !Existence())
         return;
     if (parent && parent->IsWithin(*this))
         throw ArgumentError("'" + Name + "' cannot become a child of itself");
@@ -93,6 +94,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlace)
         if (above.x != 0 && above.y != 0 && above.z != 0)
             SetLocalScale(scale / above);
     }
+    if (parent && !parent->Existence())
+        Destroy();
     RefreshActivity();
     TellParent();
 }
