@@ -141,8 +141,9 @@ TEST_F(Abilities, AManualTimelineRunsOnAndTakesBackItsCuesWhenEnded)
 TEST_F(Abilities, RecordsOfUnknownClassesAreLoggedAndDoNothing)
 {
     for (const char* error :
-         {"'spytask' is no known class", "[QX] InstantAbilityTask SonType not found: spytask",
-          "[QX] OngoingAbilityTask SonType not found: SpyTask", "[QX] TargetCatcherBase SonType not found: "})
+         {"'spytask' is no known class", "'SpyTask' is of another kind",
+          "[QX] InstantAbilityTask SonType not found: spytask", "[QX] OngoingAbilityTask SonType not found: SpyTask",
+          "[QX] TargetCatcherBase SonType not found: "})
         ExpectError(error);
     const auto spec = Grant(R"(
         UniqueName: Faulty
@@ -162,13 +163,14 @@ TEST_F(Abilities, AreaCatchersMirrorWithTheirOwnerAndSeeAtMost32)
         body.AddComponent<Engine::CircleCollider2D>();
     }
     CatchAreaBox2D box;
-    box.Init(Asc);
-    box.checkLayer = Engine::Layers::All;
-    box.offset = {2, 0};
-    box.size = {1, 1};
+    box.Init(Asc, Engine::Layers::All, {2, 0}, {1, 1}, 0);
+    CatchAreaCircle2D circle;
+    circle.Init(Asc, Engine::Layers::All, {2, 0}, 0.5f);
     EXPECT_EQ(box.CatchTargets(nullptr).size(), 0u);
+    EXPECT_EQ(circle.CatchTargets(nullptr).size(), 0u);
     Asc.Node().SetLocalScale(Vec3(-1, 1, 1));
     EXPECT_EQ(box.CatchTargets(nullptr).size(), 32u);
+    EXPECT_EQ(circle.CatchTargets(nullptr).size(), 32u);
 
     for (const auto centerType : {EffectCenterType::WorldSpace, EffectCenterType::TargetOffset}) {
         box.centerType = centerType;

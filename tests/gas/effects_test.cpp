@@ -256,11 +256,14 @@ TEST_F(Effects, FaultyAssetsAreReportedWithFileAndLine)
     Define("Loop", "class: GameplayEffectAsset\nPeriodExecution: Loop");
     Define("Dangling", "class: GameplayEffectAsset\nPeriodExecution: Nowhere");
     Define("Misspelt", "class: GameplayEffectAsset\nModifiers: [{AttributeName: AS_Test.Helth}]");
-    for (const char* fault : {"Loop.asset:2", "Dangling.asset:2", "Misspelt.asset:2: 'AS_Test.Helth'"})
+    Define("Preset", "class: AbilitySystemComponentPreset\nAttributeSets: [Test, Tset]");
+    for (const char* fault :
+         {"Preset.asset:2: 'Tset'", "Loop.asset:2", "Dangling.asset:2", "Misspelt.asset:2: 'AS_Test.Helth'"})
         ExpectError(fault);
     EXPECT_FALSE(load("Loop"));
     EXPECT_FALSE(load("Dangling"));
     EXPECT_TRUE(load("Misspelt"));
+    EXPECT_TRUE(load("Preset"));
 }
 
 } // namespace

@@ -12,22 +12,24 @@ struct AuthoredRecord {
     DESCRIBE_FIELDS(Type, Data)
 };
 
-void Check(const AuthoredRecord& record, const Engine::DataNode& node)
+void Check(const AuthoredRecord& record, const Engine::DataNode& node, bool (*fits)(const Engine::Object&))
 {
     const Engine::ClassInfo* info = Engine::ClassRegistry::Find(record.Type);
     if (!info)
         node.Fail("'" + record.Type + "' is no known class");
-    info->Read(*info->Create(),
-               record.Data.IsScalar() ? Engine::DataNode::ParseJson(record.Data.AsText()) : record.Data, {});
+    const auto object = info->Create();
+    if (!fits(*object))
+        node.Fail("'" + record.Type + "' is of another kind than this place takes");
+    info->Read(*object, record.Data.IsScalar() ? Engine::DataNode::ParseJson(record.Data.AsText()) : record.Data, {});
 }
 
 } // namespace
 
-JsonData JsonData::FromData(const Engine::DataNode& node, const Engine::ReadContext& context)
+JsonData JsonData::Read(const Engine::DataNode& node, const Engine::ReadContext& context, KindTest fits)
 {
     const auto record = Engine::FromData<AuthoredRecord>(node, context);
     if (!record.Type.empty())
-        Engine::Guard("[QX] " + node.Origin(), [&] { Check(record, node); });
+        Engine::Guard("[QX] " + node.Origin(), [&] { Check(record, node, fits); });
 
     if (record.Data.IsNull())
         return {record.Type, {}};

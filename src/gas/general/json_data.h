@@ -14,9 +14,13 @@ struct JsonData {
     std::string Type;
     std::string Data;
 
-    /// An asset may write `Data` as a map instead of as text. An unknown class or field is logged with its file and
-    /// line, which fails the content check, but the asset still loads.
-    static JsonData FromData(const Engine::DataNode& node, const Engine::ReadContext& context);
+    /// An asset may write `Data` as a map instead of as text. An unknown class or field, or a class that is no `T`, is
+    /// logged with its file and line, which fails the content check, but the asset still loads.
+    template <class T>
+    static JsonData Read(const Engine::DataNode& node, const Engine::ReadContext& context)
+    {
+        return Read(node, context, [](const Engine::Object& made) { return dynamic_cast<const T*>(&made) != nullptr; });
+    }
 
     /// A new object with its fields read; null when the class is unknown or no `T`.
     template <class T>
@@ -27,6 +31,9 @@ struct JsonData {
     }
 
 private:
+    using KindTest = bool (*)(const Engine::Object&);
+
+    static JsonData Read(const Engine::DataNode& node, const Engine::ReadContext& context, KindTest fits);
     std::unique_ptr<Engine::Object> BuildObject() const;
 };
 

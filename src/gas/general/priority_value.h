@@ -3,6 +3,8 @@
 #include "engine/core/delegate.h"
 #include "engine/core/errors.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <limits>
 #include <mutex>
@@ -22,6 +24,10 @@ public:
         T Value{};
 
         bool operator==(const Data&) const = default;
+        std::string ToString() const
+        {
+            return fmt::format("Data {{ Key = {}, Priority = {}, Value = {} }}", Key, Priority, Value);
+        }
     };
 
     using PostValueChanged = Delegate<void(const T& oldValue, const T& newValue)>;

@@ -14,6 +14,9 @@ public:
     std::vector<GameplayTag> BaseTags;
     std::vector<std::shared_ptr<const AbilityAsset>> BaseAbilities;
     DESCRIBE_DERIVED(GasAsset, AttributeSets, BaseTags, BaseAbilities)
+
+    /// A set that is not registered is logged with its file and line, which fails the content check.
+    void ReadData(const Engine::DataNode& node, const Engine::ReadContext& context);
 };
 
 } // namespace GAS::Runtime

@@ -71,7 +71,7 @@ struct AbilityTaskData {
 
     static AbilityTaskData FromData(const Engine::DataNode& node, const Engine::ReadContext& context)
     {
-        return {General::JsonData::FromData(node, context)};
+        return {General::JsonData::Read<TaskKind>(node, context)};
     }
 
     /// A new task; null, with an error logged, when `Type` names no task of this kind.

@@ -71,6 +71,12 @@ int TimelineAbilityOverlapBox2D(const TimelineAbilitySpec& spec, Vec2 offset, Ve
 
 } // namespace AbilityAreaUtil
 
+void CatchAreaBase::Init(Handle<AbilitySystemComponent> owner, LayerMask layers)
+{
+    Init(owner);
+    checkLayer = layers;
+}
+
 void CatchAreaBase::CatchTargetsNonAlloc(Handle<AbilitySystemComponent> mainTarget, Targets& results)
 {
     const AbilitySystemComponent* anchor = AnchorOf(centerType, Owner, mainTarget);
@@ -85,10 +91,26 @@ void CatchAreaBase::CatchTargetsNonAlloc(Handle<AbilitySystemComponent> mainTarg
     }
 }
 
+void CatchAreaBox2D::Init(Handle<AbilitySystemComponent> owner, LayerMask layers, Vec2 areaOffset, Vec2 areaSize,
+                          float degrees)
+{
+    Init(owner, layers);
+    offset = areaOffset;
+    size = areaSize;
+    rotation = degrees;
+}
+
 int CatchAreaBox2D::Overlap(const AbilitySystemComponent* anchor, AbilityAreaUtil::ColliderBuffer hits) const
 {
     return anchor ? AbilityAreaUtil::OverlapBox2DNonAlloc(*anchor, offset, size, rotation, hits, checkLayer)
                   : Physics2D::OverlapBox(offset, size, rotation, hits, checkLayer);
+}
+
+void CatchAreaCircle2D::Init(Handle<AbilitySystemComponent> owner, LayerMask layers, Vec2 areaOffset, float areaRadius)
+{
+    Init(owner, layers);
+    offset = areaOffset;
+    radius = areaRadius;
 }
 
 int CatchAreaCircle2D::Overlap(const AbilitySystemComponent* anchor, AbilityAreaUtil::ColliderBuffer hits) const

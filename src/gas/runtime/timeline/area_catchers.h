@@ -50,6 +50,10 @@ public:
     EffectCenterType centerType = EffectCenterType::SelfOffset;
     DESCRIBE_FIELDS(checkLayer, offset, centerType)
 
+    using TargetCatcherBase::Init;
+    /// This and the longer forms below set a catcher up in code; they leave `centerType` as it is.
+    void Init(Handle<AbilitySystemComponent> owner, Engine::LayerMask layers);
+
     void CatchTargetsNonAlloc(Handle<AbilitySystemComponent> mainTarget, Targets& results) final;
 
 protected:
@@ -63,6 +67,10 @@ public:
     Vec2 size{0};
     DESCRIBE_DERIVED(CatchAreaBase, rotation, size)
 
+    using CatchAreaBase::Init;
+    void Init(Handle<AbilitySystemComponent> owner, Engine::LayerMask layers, Vec2 areaOffset, Vec2 areaSize,
+              float degrees);
+
 private:
     int Overlap(const AbilitySystemComponent* anchor, AbilityAreaUtil::ColliderBuffer hits) const override;
 };
@@ -71,6 +79,9 @@ class CatchAreaCircle2D final : public CatchAreaBase {
 public:
     float radius = 0;
     DESCRIBE_DERIVED(CatchAreaBase, radius)
+
+    using CatchAreaBase::Init;
+    void Init(Handle<AbilitySystemComponent> owner, Engine::LayerMask layers, Vec2 areaOffset, float areaRadius);
 
 private:
     int Overlap(const AbilitySystemComponent* anchor, AbilityAreaUtil::ColliderBuffer hits) const override;

@@ -6,6 +6,11 @@
 
 namespace GAS::Runtime {
 
+TargetCatcherData TargetCatcherData::FromData(const Engine::DataNode& node, const Engine::ReadContext& context)
+{
+    return {Read<TargetCatcherBase>(node, context)};
+}
+
 std::unique_ptr<TargetCatcherBase> ReleaseGameplayEffectMarkEvent::LoadTargetCatcher() const
 {
     auto catcher = jsonTargetCatcher.Build<TargetCatcherBase>();

@@ -27,8 +27,13 @@ struct InstantCueMarkEvent : MarkEventBase {
     DESCRIBE_DERIVED(MarkEventBase, cues)
 };
 
+/// A target catcher as a timeline stores it.
+struct TargetCatcherData : General::JsonData {
+    static TargetCatcherData FromData(const Engine::DataNode& node, const Engine::ReadContext& context);
+};
+
 struct ReleaseGameplayEffectMarkEvent : MarkEventBase {
-    General::JsonData jsonTargetCatcher{"GAS.Runtime.CatchSelf", {}};
+    TargetCatcherData jsonTargetCatcher{{"GAS.Runtime.CatchSelf", {}}};
     std::vector<std::shared_ptr<const GameplayEffectAsset>> gameplayEffectAssets;
     DESCRIBE_DERIVED(MarkEventBase, jsonTargetCatcher, gameplayEffectAssets)
 
@@ -59,6 +64,9 @@ struct BuffGameplayEffectClipEvent : ClipEventBase {
 struct TaskClipEvent : ClipEventBase {
     OngoingTaskData ongoingTask;
     DESCRIBE_DERIVED(ClipEventBase, ongoingTask)
+
+    /// A new task that is bound to no spec.
+    std::unique_ptr<OngoingAbilityTask> Load() const { return ongoingTask.Load(); }
 };
 
 struct TrackDataBase {
