@@ -33,6 +33,10 @@ TEST(OneToManyMap, AValueBelongsToOneKeyAndEmptyKeysVanish)
     EXPECT_THAT(map.GetAllValues(), ElementsAre(4));
     EXPECT_EQ(map.GetKey(1), "");
     EXPECT_TRUE(map.GetValues("a").empty());
+
+    OneToManyMap<int, const int*> pointers;
+    EXPECT_THROW(pointers.Add(0, nullptr), Engine::ArgumentError);
+    EXPECT_FALSE(pointers.ContainsKey(0));
 }
 
 TEST(KeyValue, NeverTakesAValueFromAnotherKey)

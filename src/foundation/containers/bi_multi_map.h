@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/slot_map.h"
+#include "foundation/containers/null_check.h"
 
 #include <fmt/core.h>
 
@@ -15,6 +16,7 @@ class BiMultiMap {
 public:
     void Add(const TKey& key, const TValue& value)
     {
+        RefuseNull(key, value);
         const std::scoped_lock lock(_lock);
         _keyToValues[key].Add(value);
         _valueToKeys[value].Add(key);

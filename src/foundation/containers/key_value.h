@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/slot_map.h"
+#include "foundation/containers/null_check.h"
 
 #include <fmt/core.h>
 
@@ -24,6 +25,7 @@ public:
     /// Throws `ArgumentError` when the key or the value is already there.
     void Add(const TKey& key, const TValue& value)
     {
+        RefuseNull(key, value);
         const std::scoped_lock lock(_lock);
         if (_keyToValue.Contains(key) || _valueToKey.Contains(value))
             throw Engine::ArgumentError("Key or value already exists.");
@@ -34,6 +36,7 @@ public:
     /// Frees the key's old value. Throws `ArgumentError` when another key holds the new one.
     void AddOrUpdate(const TKey& key, const TValue& value)
     {
+        RefuseNull(key, value);
         const std::scoped_lock lock(_lock);
         if (const TKey* holder = _valueToKey.Find(value); holder && *holder != key) {
             throw Engine::ArgumentError(

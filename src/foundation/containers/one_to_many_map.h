@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/slot_map.h"
+#include "foundation/containers/null_check.h"
 
 #include <fmt/core.h>
 
@@ -39,6 +40,7 @@ public:
 
     void Add(const TKey& key, const TValue& value)
     {
+        RefuseNull(key, value);
         const std::scoped_lock lock(_lock);
         if (const TKey* oldKey = _valueToKey.Find(value))
             RemoveFromSet(*oldKey, value);
