@@ -29,9 +29,8 @@ constexpr int FramesPerSecond = 50;
 void ShowStartFailure(std::string_view reason)
 {
     const auto quit = UI::Panels::ThenClose(Engine::Runtime::RequestQuit);
-    UI::GetUI<UI::Panels::MessageBoxPanel>()
-        .Refresh("启动失败", Engine::EscapeMarkup(reason), "退出", quit, std::nullopt, {})
-        .Show();
+    const std::string text = "无法读取游戏数据：\n" + Engine::EscapeMarkup(reason);
+    UI::GetUI<UI::Panels::MessageBoxPanel>().Refresh("启动失败", text, "退出", quit, std::nullopt, {}).Show();
 }
 
 } // namespace
