@@ -1,9 +1,9 @@
 #include "config/config_manager.h"
 #include "config/keys.h"
+#include "game/flow/allies_update_action.h"
 #include "game/flow/d_battle_stage_procedure.h"
 #include "game/flow/d_beginner_tutorial_procedure.h"
 #include "game/flow/d_scene_generation_procedure.h"
-#include "game/flow/allies_update_action.h"
 #include "game/flow/tutorial/beginner_tutorial_achieve_base.h"
 #include "game/mode/country_helper.h"
 #include "game/mode/game_mode_default.h"
@@ -65,7 +65,7 @@ void GameModeDefaultPanel::OnGameStageProcedureUpdate(const Event::GameStageProc
         isBarShown = mode.HasGTig(GTigsEnum::援军启用);
         icon = AlliesIconNumber(mode);
     }
-    RenKoCooling->Node().SetActive(isBarShown);
+    RenKoCooling->Node().Parent()->SetActive(isBarShown);
     RenKoCooling->SetSprite(Sprites::Load("UI", fmt::format("GameModeDefaultPanel_{}", icon)));
 }
 
