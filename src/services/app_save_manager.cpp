@@ -70,6 +70,14 @@ void AppSaveManager::Save()
     SaveManager::Instance().AppSaveDataFile(Engine::ToJsonText(Data));
 }
 
+bool AppSaveManager::TrySave()
+{
+    const bool isSaved = Engine::Guard("saving the profile", [this] { Save(); });
+    if (!isSaved)
+        UI::Toast("保存失败");
+    return isSaved;
+}
+
 void AppSaveManager::ApplyVolumes() const
 {
     Manager::AudioManager::Instance().SetBgmVolume(GetBgmVolume());
@@ -195,7 +203,7 @@ void AppSaveManager::ClaimMeiRiLiBao()
     }
     AddResource("GongXun", GiftGongXun);
     AddResource("RongYu", GiftRongYu);
-    Save();
+    TrySave();
     const std::string text =
         fmt::format(R"(获得: {}<sprite name="GongXun">和{}<sprite name="RongYu">)", GiftGongXun, GiftRongYu);
     UI::GetUI<UI::Panels::MessageBoxPanel>().Refresh("提示", text, "确认", {}, std::nullopt, {}).Show();

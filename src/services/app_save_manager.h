@@ -26,7 +26,10 @@ public:
     /// Reads the profile, or begins a new one, and applies its sound settings.
     void Initialized();
     void SetData(AppSaveData data);
+    /// Throws `IoError`.
     void Save();
+    /// Tells the player when it fails. The profile stays as it is in memory, for the next save to write.
+    bool TrySave();
 
     /// The setters only store the value.
     float GetBgmVolume() const { return Data.BgmVolume.value_or(0.5f); }

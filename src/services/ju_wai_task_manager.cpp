@@ -133,7 +133,7 @@ void JuWaiTaskManager::TaskNextAndSuccess()
     RemovePrompt(step);
     if (step.IsRunOne && !IsStored(step.Key)) {
         AppSaveManager::Instance().AddUniqueId(step.Key);
-        AppSaveManager::Instance().Save();
+        AppSaveManager::Instance().TrySave();
     }
     Log::Warning("[JuWaiTaskManager][NextTask] 完成任务 {}", step.Key);
     TaskCurrent = nullptr;

@@ -26,9 +26,15 @@ std::span<const Row> WatchedRows()
     return {rows.begin(), std::ranges::find_if(rows, [](const Row& row) { return row.Detection.empty(); })};
 }
 
-bool IsEarned(const Row& row) { return Tools::Has(AppSaveManager::Instance().GetAchievements(), row.Key); }
+bool IsEarned(const Row& row)
+{
+    return Tools::Has(AppSaveManager::Instance().GetAchievements(), row.Key);
+}
 
-void SendToStore(const Row& row) { TaptapManager::Instance().AchievementUnlock(row.TapTap); }
+void SendToStore(const Row& row)
+{
+    TaptapManager::Instance().AchievementUnlock(row.TapTap);
+}
 
 } // namespace
 
@@ -71,7 +77,7 @@ void DAchievementProcedure::OnUpdateProcedure()
     for (const Row* row : succeeded)
         Award(*row);
     if (!succeeded.empty())
-        AppSaveManager::Instance().Save();
+        AppSaveManager::Instance().TrySave();
 }
 
 void DAchievementProcedure::OnEndProcedure()

@@ -44,7 +44,7 @@ std::shared_ptr<Tutorial::BeginnerTutorialAchieveBase> Make(std::vector<std::str
 void RecordCompletion()
 {
     AppSaveManager::Instance().SetIsTutorialSuccess(true);
-    AppSaveManager::Instance().Save();
+    AppSaveManager::Instance().TrySave();
 }
 
 Task<bool> LeaveTutorial()
@@ -118,7 +118,7 @@ public:
         const DialogAction accept = Info->Id == VideoRow ? DialogAction(PlayConstructionVideo) : DialogAction();
         UI::GetUI<MessageBoxPanel>().Refresh(Info->Name, Info->Des, "接取任务", accept, std::nullopt, {}).Show();
         if (RunTools::IsCycleIn(DBattleStageProcedure::Procedure::和平))
-            Engine::Guard("saving the tutorial", [] { Mode().AutoSaveData(); });
+            Mode().AutoSaveData();
         if (Info->Id == ClearRuinsRow)
             ClearRuins();
 

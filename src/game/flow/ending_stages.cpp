@@ -1,6 +1,7 @@
 #include "game/flow/ending_stages.h"
 
 #include "config/config_manager.h"
+#include "engine/core/log.h"
 #include "foundation/tools/list_tools.h"
 #include "game/flow/d_battle_stage_procedure.h"
 #include "game/flow/d_beginner_tutorial_procedure.h"
@@ -76,7 +77,6 @@ void Credit(const Claim& claim, int factor)
     const std::string successId = ProfileProgress::LevelSuccessId(rewards.Level);
     if (claim.isEndSuccess && !Tools::Has(profile.GetUniqueIds(), successId))
         profile.AddUniqueId(successId);
-    profile.Save();
 }
 
 /// The saves go last: a quit or an error on the way must not cost the player both the run and its rewards.
@@ -92,7 +92,9 @@ Task<bool> TakeRewards(std::shared_ptr<Claim> claim, int factor)
         throw;
     }
     Credit(*claim, factor);
-    SaveManager::Instance().RemoveDataFileByKey(claim->RunId);
+    if (AppSaveManager::Instance().TrySave())
+        Engine::Guard("removing the saves of a run",
+                      [&] { SaveManager::Instance().RemoveDataFileByKey(claim->RunId); });
     co_return true;
 }
 
@@ -146,13 +148,15 @@ void GameSettlementStage::Start()
     if (rewards.Level == ProfileProgress::EndlessLevel)
         ProfileProgress::RecordEndlessBest(rewards.Waves);
 
-    const std::string text = fmt::format(
-        "本局共击败{0}波敌人，获得{1}<sprite name=\"GongXun\">。30波后，每波奖励翻倍。本局难度为{2}。"
-        "该难度下，玩家最佳结算成绩为{3}波，本局额外通过{4}波，获得{5}<sprite name=\"RongYu\">。",
-        rewards.Waves, rewards.GongXun, DifficultyName(rewards.Level), rewards.Best, rewards.ExtraWaves, rewards.RongYu);
+    const std::string text =
+        fmt::format("本局共击败{0}波敌人，获得{1}<sprite name=\"GongXun\">。30波后，每波奖励翻倍。本局难度为{2}。"
+                    "该难度下，玩家最佳结算成绩为{3}波，本局额外通过{4}波，获得{5}<sprite name=\"RongYu\">。",
+                    rewards.Waves, rewards.GongXun, DifficultyName(rewards.Level), rewards.Best, rewards.ExtraWaves,
+                    rewards.RongYu);
     const auto claim = std::make_shared<Claim>(Claim{rewards, Mode().Save->GetId(), Root.IsAllWavesBeaten()});
     const UI::Panels::MessageBoxInfo info{
-        .OkLeftText = fmt::format("{0}<sprite name=\"RongYu\"> {1}<sprite name=\"GongXun\">", rewards.RongYu, rewards.GongXun),
+        .OkLeftText =
+            fmt::format("{0}<sprite name=\"RongYu\"> {1}<sprite name=\"GongXun\">", rewards.RongYu, rewards.GongXun),
         .Line2Text = "领取双倍奖励",
         .Line2Action = [claim] { return TakeRewards(claim, 2); }};
     const auto take = [claim] { return TakeRewards(claim, 1); };

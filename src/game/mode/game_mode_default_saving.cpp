@@ -1,5 +1,6 @@
 #include "config/config_manager.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "foundation/tools/list_tools.h"
 #include "game/buildings/g_build_block_builder.h"
 #include "game/flow/d_beginner_tutorial_procedure.h"
@@ -115,8 +116,12 @@ std::string GameModeDefault::GetSaveTitle() const
 
 void GameModeDefault::AutoSaveData()
 {
-    const std::string text = GetSaveData();
-    SaveManager::Instance().SaveDataFile(AutoSaveSlot, text, GetSaveTitle());
+    const bool isSaved = Engine::Guard("the automatic save", [this] {
+        const std::string text = GetSaveData();
+        SaveManager::Instance().SaveDataFile(AutoSaveSlot, text, GetSaveTitle());
+    });
+    if (!isSaved)
+        GameTools::Toast("自动保存失败");
 }
 
 void GameModeDefault::OnSaveUpdate()

@@ -8,8 +8,8 @@
 #include "game/mode/game_mode_default.h"
 #include "game/mode/game_tools.h"
 #include "services/app_save_manager.h"
-#include "ui/dialogs/tips_panel.h"
 #include "ui/common/sprites.h"
+#include "ui/dialogs/tips_panel.h"
 
 #include <fmt/format.h>
 
@@ -162,8 +162,8 @@ void AllocWeightPanel::SaveInstantly()
 void AllocWeightPanel::SaveGlobally()
 {
     AppSaveManager::Instance().SetBuildAllocInts(ShownOrder());
-    AppSaveManager::Instance().Save();
-    SaveInstantly();
+    if (AppSaveManager::Instance().TrySave())
+        SaveInstantly();
 }
 
 } // namespace UI::Panels

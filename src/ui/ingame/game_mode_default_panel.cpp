@@ -10,13 +10,13 @@
 #include "services/app_save_manager.h"
 #include "ui/choosers/alloc_weight_panel.h"
 #include "ui/choosers/post_station_panel.h"
+#include "ui/common/explain.h"
 #include "ui/dialogs/message_box_panel.h"
 #include "ui/ingame/build/build_panel.h"
 #include "ui/ingame/spells/skill_slots.h"
 #include "ui/ingame/ui_camera_move_general.h"
 #include "ui/menus/settings/setting_panel.h"
 #include "ui/popups/yan_jiu_shuo_ming_panel.h"
-#include "ui/common/explain.h"
 
 namespace UI::Panels {
 namespace {
@@ -153,21 +153,49 @@ void GameModeDefaultPanel::ClearSpeedSelected()
         button->Node().Find("Selected")->SetActive(false);
 }
 
-void GameModeDefaultPanel::OnClickSpeedStart() { SetSpeed(0); }
-void GameModeDefaultPanel::OnClickSpeedX1() { SetSpeed(1); }
-void GameModeDefaultPanel::OnClickSpeedX2() { SetSpeed(2); }
-void GameModeDefaultPanel::OnClickSpeedX3() { SetSpeed(3); }
+void GameModeDefaultPanel::OnClickSpeedStart()
+{
+    SetSpeed(0);
+}
+void GameModeDefaultPanel::OnClickSpeedX1()
+{
+    SetSpeed(1);
+}
+void GameModeDefaultPanel::OnClickSpeedX2()
+{
+    SetSpeed(2);
+}
+void GameModeDefaultPanel::OnClickSpeedX3()
+{
+    SetSpeed(3);
+}
 
-void GameModeDefaultPanel::OnKeJiZhiButton() { GetUI<YanJiuShuoMingPanel>().Show(); }
-void GameModeDefaultPanel::OnYiZhanButton() { GetUI<PostStationPanel>().Show(); }
-void GameModeDefaultPanel::OnFenPeiButton() { GetUI<AllocWeightPanel>().Show(); }
-void GameModeDefaultPanel::OnClickBuild() { GetUI<BuildPanel>().Show(); }
-void GameModeDefaultPanel::OnClickSetting() { GetUI<SettingPanel>().Show(); }
+void GameModeDefaultPanel::OnKeJiZhiButton()
+{
+    GetUI<YanJiuShuoMingPanel>().Show();
+}
+void GameModeDefaultPanel::OnYiZhanButton()
+{
+    GetUI<PostStationPanel>().Show();
+}
+void GameModeDefaultPanel::OnFenPeiButton()
+{
+    GetUI<AllocWeightPanel>().Show();
+}
+void GameModeDefaultPanel::OnClickBuild()
+{
+    GetUI<BuildPanel>().Show();
+}
+void GameModeDefaultPanel::OnClickSetting()
+{
+    GetUI<SettingPanel>().Show();
+}
 
 void GameModeDefaultPanel::OnClickTouGu()
 {
-    constexpr std::string_view text = "骷髅头通过击杀精英怪掉落。简单难度下，无骷髅头产出，也无法建造骷髅城墙。"
-                                      "普通及以上难度，中后期波次会刷出精英怪，掉落骷髅头。可以用于建造骷髅城墙或在驿站出售。";
+    constexpr std::string_view text =
+        "骷髅头通过击杀精英怪掉落。简单难度下，无骷髅头产出，也无法建造骷髅城墙。"
+        "普通及以上难度，中后期波次会刷出精英怪，掉落骷髅头。可以用于建造骷髅城墙或在驿站出售。";
     const DialogAction dismiss = ThenClose({this, &GameModeDefaultPanel::DismissTouGu});
     GetUI<MessageBoxPanel>().Refresh("骷髅头", text, "不再提示", dismiss, Understood, {}).Show();
 }
@@ -176,7 +204,7 @@ void GameModeDefaultPanel::DismissTouGu()
 {
     AppSaveManager& profile = AppSaveManager::Instance();
     profile.Data.IsShowTouGu = true;
-    profile.Save();
+    profile.TrySave();
     TouGuBtn->Node().SetActive(false);
 }
 

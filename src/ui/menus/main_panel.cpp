@@ -13,6 +13,7 @@
 #include "services/service_settings.h"
 #include "services/taptap_manager.h"
 #include "services/user_manager.h"
+#include "ui/common/explain.h"
 #include "ui/dialogs/b_tutorial_prompt_panel.h"
 #include "ui/dialogs/message_box_panel.h"
 #include "ui/dialogs/tips_panel.h"
@@ -25,7 +26,6 @@
 #include "ui/menus/set_nick_name_panel.h"
 #include "ui/menus/settings/save_panels.h"
 #include "ui/menus/settings/setting_outsider_panel.h"
-#include "ui/common/explain.h"
 
 namespace UI::Panels {
 namespace {
@@ -56,7 +56,7 @@ void StartTutorialGame()
 void SkipTutorial()
 {
     AppSaveManager::Instance().SetIsTutorialSuccess(true);
-    Menus::SaveProfile();
+    AppSaveManager::Instance().TrySave();
 }
 
 void RunTutorialGame()
@@ -127,7 +127,8 @@ void OnQQBtnClick()
 void StartBackdrop()
 {
     const GameModeDefaultInfo info{.IsShowUI = false, .Save = Game::Save::SampleRuns::Backdrop(), .IsMainUI = true};
-    Spawn(Lifetime::Application(), GameModeManager::Instance().ModeStart<GameModeDefault>(GameModeDefault::MapName, info));
+    Spawn(Lifetime::Application(),
+          GameModeManager::Instance().ModeStart<GameModeDefault>(GameModeDefault::MapName, info));
 }
 
 void AskForRating()
@@ -135,9 +136,9 @@ void AskForRating()
     constexpr std::string_view text =
         "你已经游玩超过2小时了！如果游玩期间觉得游戏不错，能否在Tap发个好评支持一下作者？"
         "独立开发者没钱推广，只能靠自然流，正面评价真的对我十分重要。希望能得到你的支持！";
-    const MessageBoxInfo info{
-        .Line2Text = "前往Tap发好评",
-        .Line2Action = ThenClose([] { Engine::OpenUrl(ServiceSettings::Current().StorePageAddress); })};
+    const MessageBoxInfo info{.Line2Text = "前往Tap发好评",
+                              .Line2Action =
+                                  ThenClose([] { Engine::OpenUrl(ServiceSettings::Current().StorePageAddress); })};
     GetUI<MessageBoxPanel>().Refresh("支持作者", text, std::nullopt, {}, std::nullopt, {}, info).Show();
 }
 
@@ -235,7 +236,7 @@ bool MainPanel::IsCovered() const
 void MainPanel::ShowNotice() const
 {
     if (AppSaveManager::Instance().IsShowUpdateVersion()) {
-        Menus::SaveProfile();
+        AppSaveManager::Instance().TrySave();
         GetUI<AppUpdateBoxPanel>()
             .Refresh("更新公告", ReleaseNotes, "加入QQ群", ThenClose(OnQQBtnClick), Understood, {})
             .Show();

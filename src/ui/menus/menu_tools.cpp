@@ -1,12 +1,9 @@
 #include "ui/menus/menu_tools.h"
 
-#include "engine/core/log.h"
 #include "game/flow/run_tools.h"
 #include "game/mode/game_mode_default.h"
 #include "game/mode/game_mode_manager.h"
-#include "services/app_save_manager.h"
 #include "ui/dialogs/game_loading_panel.h"
-#include "ui/dialogs/tips_panel.h"
 #include "ui/menus/main_panel.h"
 
 namespace UI::Menus {
@@ -25,18 +22,6 @@ Task<> LeaveRun()
 {
     co_await RunTools::EndGame();
     GetUI<Panels::MainPanel>().Show();
-}
-
-bool SaveProfile()
-{
-    try {
-        AppSaveManager::Instance().Save();
-        return true;
-    } catch (const Engine::IoError& error) {
-        Log::Error("the profile could not be saved: {}", error.what());
-        Toast("保存失败");
-        return false;
-    }
 }
 
 } // namespace UI::Menus

@@ -11,7 +11,4 @@ void StartRun(GameModeDefaultInfo info);
 /// Ends the run and returns to the main menu.
 Task<> LeaveRun();
 
-/// Writes the profile; when that fails, tells the player and answers false.
-bool SaveProfile();
-
 } // namespace UI::Menus

@@ -94,6 +94,25 @@ TEST_F(SettingsScreens, ASlotThatCannotBeLoadedLeavesThePlayerAtTheMenu)
     EXPECT_EQ(ToastText(), "存档已损坏，无法读取");
 }
 
+TEST_F(SettingsScreens, WritesThatFailAreToldAndCostNoSave)
+{
+    BeginRun();
+    SaveManager::Instance().SaveDataFile(1, Mode().GetSaveData(), "run");
+    for (const char* blocked : {"SaveManager_Save_0.save.new/x", "SaveManager_AppSave.config.new/x"})
+        std::filesystem::create_directories(DataFolder() / blocked);
+    ExpectError("cannot write");
+
+    Mode().AutoSaveData();
+    EXPECT_EQ(ToastText(), "自动保存失败");
+
+    Mode().GetProcedure<DBattleStageProcedure>().SwitchToState(DBattleStageProcedure::Procedure::游戏结算);
+    Ui.WaitUntilShown("MessageBoxPanel");
+    RunFor(1);
+    Ui.TapText("领取双倍奖励");
+    Ui.WaitFor([] { return UiDriver::IsShown("MainPanel") && ToastText() == "保存失败"; });
+    EXPECT_TRUE(SaveManager::Instance().Saves[1]) << "the rewards are not on disk, so the run has to stay";
+}
+
 TEST_F(SettingsScreens, AFightCannotBeSavedButCanBeGivenUp)
 {
     BeginRun();

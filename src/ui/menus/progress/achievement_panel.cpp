@@ -4,9 +4,9 @@
 #include "foundation/tools/list_tools.h"
 #include "game/flow/achievement_manager.h"
 #include "services/app_save_manager.h"
+#include "ui/common/sprites.h"
 #include "ui/dialogs/tips_panel.h"
 #include "ui/menus/menu_tools.h"
-#include "ui/common/sprites.h"
 
 namespace UI::Panels {
 
@@ -36,7 +36,7 @@ void AchievementItem::OnClickReward()
     if (!Tools::Has(profile.GetAchievementReceives(), Info->Key)) {
         profile.AddResource(Info->Rewards);
         profile.GetAchievementReceives().push_back(Info->Key);
-        if (Menus::SaveProfile())
+        if (AppSaveManager::Instance().TrySave())
             Toast("领取成功");
     }
     GetUI<AchievementPanel>().Render();

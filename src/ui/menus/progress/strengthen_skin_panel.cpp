@@ -2,11 +2,11 @@
 
 #include "config/config_manager.h"
 #include "engine/core/strings.h"
+#include "game/triggers/kind_support.h"
 #include "services/app_save_manager.h"
+#include "ui/common/sprites.h"
 #include "ui/dialogs/tips_panel.h"
 #include "ui/menus/menu_tools.h"
-#include "ui/common/sprites.h"
-#include "game/triggers/kind_support.h"
 
 #include <fmt/core.h>
 
@@ -49,7 +49,7 @@ void StrengthenSkinItem::OnBuyClick()
         return;
     }
     profile.AddStrengthenSkin(_skin->Key);
-    Menus::SaveProfile();
+    AppSaveManager::Instance().TrySave();
     GetUI<StrengthenSkinPanel>().Refresh();
 }
 

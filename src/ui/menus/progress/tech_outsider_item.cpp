@@ -3,10 +3,10 @@
 #include "config/config_manager.h"
 #include "foundation/tools/list_tools.h"
 #include "services/app_save_manager.h"
+#include "ui/common/sprites.h"
 #include "ui/dialogs/tips_panel.h"
 #include "ui/menus/menu_tools.h"
 #include "ui/menus/progress/techs_outsider_panel.h"
-#include "ui/common/sprites.h"
 
 namespace UI::Panels::TechsOutsider {
 namespace {
@@ -56,7 +56,7 @@ void TechOutsiderItem::OnClickYanJiuBtn()
         profile.AddTechOutsider(Info->Key);
         Toast("研究成功");
     }
-    Menus::SaveProfile();
+    AppSaveManager::Instance().TrySave();
     GetUI<TechsOutsiderPanel>().TechsNodeRender();
 }
 

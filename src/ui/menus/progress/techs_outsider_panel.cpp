@@ -7,7 +7,6 @@
 #include "game/mode/game_tools.h"
 #include "services/app_save_manager.h"
 #include "ui/dialogs/message_box_panel.h"
-#include "ui/menus/menu_tools.h"
 
 #include <fmt/core.h>
 
@@ -196,7 +195,7 @@ void TechsOutsiderPanel::ResetResearch()
         profile.AddResource(row->Cost);
         std::erase(profile.GetTechOutsiders(), row->Key);
     }
-    Menus::SaveProfile();
+    AppSaveManager::Instance().TrySave();
     TechsNodeRender();
 }
 

@@ -1,15 +1,14 @@
 #include "ui/menus/settings/setting_panel.h"
 
-#include "engine/core/log.h"
 #include "game/flow/d_battle_stage_procedure.h"
 #include "game/flow/d_beginner_tutorial_procedure.h"
+#include "game/flow/run_tools.h"
 #include "game/mode/game_mode_default.h"
 #include "services/app_save_manager.h"
 #include "ui/dialogs/message_box_panel.h"
 #include "ui/dialogs/tips_panel.h"
 #include "ui/menus/menu_tools.h"
 #include "ui/menus/settings/save_panels.h"
-#include "game/flow/run_tools.h"
 
 namespace UI::Panels {
 namespace {
@@ -75,9 +74,9 @@ void OnBtnExitClick()
 Task<> SkipTutorial()
 {
     AppSaveManager::Instance().SetIsTutorialSuccess(true);
-    Menus::SaveProfile();
+    AppSaveManager::Instance().TrySave();
     GameModeDefault::Running().Save->SetIsTutorial(false);
-    Engine::Guard("saving the tutorial's town", [] { GameModeDefault::Running().AutoSaveData(); });
+    GameModeDefault::Running().AutoSaveData();
     return Menus::LeaveRun();
 }
 
@@ -86,7 +85,8 @@ void OnBtnActiveSettlementClick()
     if (IsTutorialRun())
         Spawn(Lifetime::Application(), SkipTutorial());
     else
-        GameModeDefault::Running().GetProcedure<DBattleStageProcedure>().SwitchToState(DBattleStageProcedure::Procedure::主动结算失败);
+        GameModeDefault::Running().GetProcedure<DBattleStageProcedure>().SwitchToState(
+            DBattleStageProcedure::Procedure::主动结算失败);
 }
 
 } // namespace

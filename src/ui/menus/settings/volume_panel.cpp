@@ -2,7 +2,6 @@
 
 #include "foundation/audio/audio_manager.h"
 #include "services/app_save_manager.h"
-#include "ui/menus/menu_tools.h"
 
 namespace UI::Panels {
 namespace {
@@ -37,7 +36,7 @@ void VolumePanel::OnShow()
 void VolumePanel::OnHide()
 {
     PanelBase::OnHide();
-    Menus::SaveProfile();
+    AppSaveManager::Instance().TrySave();
 }
 
 void VolumePanel::RenderVolumes()
