@@ -1,0 +1,139 @@
+// TARNHOLM_KILLS=200 makes a long trial of this.
+
+#include "engine/core/number_text.h"
+#include "game/save/sample_runs.h"
+#include "services/app_save_manager.h"
+#include "services/save_manager.h"
+#include "support/game/game_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <csignal>
+#include <random>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <thread>
+
+using testing::AnyOf;
+
+namespace {
+
+/// What a launch finds. A slot that is not listed has no title.
+struct Stored {
+    std::array<std::optional<std::string>, SaveManager::SlotCount> Titles;
+    /// None for a slot that is not listed; a listed one whose file is gone holds the empty text.
+    std::array<std::optional<std::string>, SaveManager::SlotCount> Runs;
+    int GongXun = 0;
+
+    static Stored Read()
+    {
+        const SaveManager& saves = SaveManager::Instance();
+        Stored stored{.GongXun = AppSaveManager::Instance().GetResourceValue("GongXun")};
+        for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
+            if (saves.Saves[slot]) {
+                stored.Titles[slot] = saves.Saves[slot]->Title;
+                stored.Runs[slot] = saves.ReadDataFile(slot);
+            }
+        }
+        return stored;
+    }
+};
+
+/// The change of that number in an endless series: a save into a slot, the removal of one, or a save of the profile.
+class Change {
+public:
+    explicit Change(int number) : _number(number), _slot(number % (SaveManager::SlotCount + 1)) {}
+
+    void Make() const
+    {
+        if (IsOfProfile()) {
+            AppSaveManager::Instance().GetResource()["GongXun"] = _number;
+            AppSaveManager::Instance().Save();
+        } else if (IsRemoval()) {
+            SaveManager::Instance().RemoveDataFile(_slot);
+        } else {
+            SaveManager::Instance().SaveDataFile(_slot, Run(), std::to_string(_number));
+        }
+    }
+
+    Stored AppliedTo(Stored stored) const
+    {
+        if (IsOfProfile()) {
+            stored.GongXun = _number;
+        } else {
+            stored.Titles[_slot] = IsRemoval() ? std::nullopt : std::optional(std::to_string(_number));
+            stored.Runs[_slot] = IsRemoval() ? std::nullopt : std::optional(Run());
+        }
+        return stored;
+    }
+
+private:
+    bool IsOfProfile() const { return _slot == SaveManager::SlotCount; }
+    bool IsRemoval() const { return _number % 3 == 0; }
+
+    /// Blanks tell the runs apart, and make them long enough to take several blocks of the disk.
+    std::string Run() const { return Game::Save::SampleRuns::Backdrop() + std::string(_number % 9973, ' '); }
+
+    int _number;
+    int _slot;
+};
+
+class InterruptedSaves : public GameFixture {
+protected:
+    /// Lets a copy of this process make changes from that number on, kills it, and answers the change it was making.
+    static int KillWhileSaving(int first, std::chrono::microseconds delay)
+    {
+        void* page = ::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        auto& underWay = *new (page) std::atomic<int>(0);
+        const pid_t saver = ::fork();
+        if (saver < 0)
+            throw Engine::IoError("cannot start a second process");
+        if (saver == 0) {
+            Engine::Guard("the saver", [&] {
+                for (underWay = first;; ++underWay)
+                    Change(underWay).Make();
+            });
+            ::_exit(EXIT_FAILURE);
+        }
+
+        while (underWay == 0)
+            std::this_thread::yield();
+        std::this_thread::sleep_for(delay);
+        ::kill(saver, SIGKILL);
+        int status = 0;
+        ::waitpid(saver, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "a save failed";
+        const int last = underWay;
+        ::munmap(page, sizeof(int));
+        return last;
+    }
+};
+
+TEST_F(InterruptedSaves, LeaveEveryFileInItsOldOrItsNewState)
+{
+    const char* wanted = std::getenv("TARNHOLM_KILLS");
+    std::mt19937 generator;
+    int next = 1;
+    for (int left = wanted ? Engine::ParseInt(wanted) : 15; left > 0; --left) {
+        Stored before = Stored::Read();
+        const int interrupted = KillWhileSaving(next, std::chrono::microseconds(generator() % 20'000));
+        for (; next < interrupted; ++next)
+            before = Change(next).AppliedTo(before);
+        const Stored after = Change(next++).AppliedTo(before);
+
+        RestartEngine();
+        BootServices();
+        const Stored found = Stored::Read();
+        EXPECT_THAT(found.GongXun, AnyOf(before.GongXun, after.GongXun));
+        for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
+            EXPECT_THAT(found.Titles[slot], AnyOf(before.Titles[slot], after.Titles[slot]));
+            EXPECT_TRUE(found.Runs[slot] == before.Runs[slot] || found.Runs[slot] == after.Runs[slot])
+                << "slot " << slot << " after change " << interrupted;
+        }
+        if (found.Runs[left % SaveManager::SlotCount])
+            LoadGame(*found.Runs[left % SaveManager::SlotCount]);
+    }
+}
+
+} // namespace
