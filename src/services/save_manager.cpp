@@ -61,10 +61,10 @@ std::string SaveManager::ReadDataFile(int index) const
 
 void SaveManager::RemoveDataFile(int index)
 {
-    std::optional<SaveInfo>& entry = Saves.at(index);
-    Files::Remove(SlotFile(index));
-    entry.reset();
+    // The list goes first: cut short, this leaves a file that nobody reads, and not a title without its run.
+    Saves.at(index).reset();
     WriteSaveInfos();
+    Files::Remove(SlotFile(index));
 }
 
 void SaveManager::RemoveDataFileByKey(std::string_view id)

@@ -68,8 +68,7 @@ bool SaveManager::ReaderCloudStorage(const std::string& filePath)
     }
 
     AppSaveManager::Instance().SetData(std::move(*profile));
-    Saves = *infos;
-    WriteSaveInfos();
+    // Slot by slot, so that the list never names a run that has yet to be written.
     for (int index = 0; index < SlotCount; ++index) {
         if ((*texts)[index].empty())
             RemoveDataFile(index);

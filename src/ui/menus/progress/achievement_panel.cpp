@@ -6,7 +6,6 @@
 #include "services/app_save_manager.h"
 #include "ui/common/sprites.h"
 #include "ui/dialogs/tips_panel.h"
-#include "ui/menus/menu_tools.h"
 
 namespace UI::Panels {
 

@@ -5,7 +5,6 @@
 #include "services/app_save_manager.h"
 #include "ui/common/sprites.h"
 #include "ui/dialogs/tips_panel.h"
-#include "ui/menus/menu_tools.h"
 #include "ui/menus/progress/techs_outsider_panel.h"
 
 namespace UI::Panels::TechsOutsider {
