@@ -104,6 +104,27 @@ TEST_F(DoublePress, ARunIsBegunPlayedAndLeftOnce)
     EXPECT_TRUE(UiDriver::IsShown("MainPanel"));
 }
 
+TEST_F(DoublePress, NothingThatClosesOverTheSettingsLiesOnTheButtonThatGivesUp)
+{
+    LaunchAsVeteran();
+    BeginRun();
+    Ui.Tap("Top/Setting");
+    const auto areaOf = [](const char* control) {
+        RectTransform& box = RectTransform::Of(UiDriver::Control(control));
+        return std::pair(box.LocalToScreen(box.LocalRect().Min), box.LocalToScreen(box.LocalRect().Max));
+    };
+    const auto [giveUpMin, giveUpMax] = areaOf("SettingPanel/Settle");
+
+    for (const auto& [opener, closer] : {std::pair("SettingPanel/Exit", "MessageBoxPanel/Cancel"),
+                                         std::pair("SettingPanel/Save", "SaveSetPanel/Save")}) {
+        Ui.Tap(opener);
+        const auto [min, max] = areaOf(closer);
+        EXPECT_TRUE(min.x >= giveUpMax.x || max.x <= giveUpMin.x || min.y >= giveUpMax.y || max.y <= giveUpMin.y)
+            << closer;
+        Ui.Tap(closer);
+    }
+}
+
 TEST_F(DoublePress, ARunThatIsGivenUpPaysOnce)
 {
     LaunchAsVeteran();
@@ -117,7 +138,6 @@ TEST_F(DoublePress, ARunThatIsGivenUpPaysOnce)
     Ui.WaitUntilShown("MessageBoxPanel");
     TapTwice("MessageBoxPanel/Line1/Button");
     Ui.WaitUntilShown("MessageBoxPanel");
-    Ui.TakePictures("Settlement");
     TapThroughLoading("MessageBoxPanel/Line1/Button");
     EXPECT_EQ(Purse().first, merit + waves);
     EXPECT_TRUE(UiDriver::IsShown("MainPanel"));
