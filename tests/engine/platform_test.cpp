@@ -68,23 +68,21 @@ TEST_F(PlatformTest, ALoopEndsWithItsObject)
     EXPECT_TRUE(output.Volumes.empty());
 }
 
-TEST_F(PlatformTest, InputLastsOneFrameAndLosingFocusLetsGo)
+TEST_F(PlatformTest, InputComesInTheNextFrameAndLastsForThatOne)
 {
     using enum InputEvent::Kind;
     Input& input = Shared<Input>();
     input.Post({.Type = PointerDown, .Position = {3, 4}});
     input.Post({.Type = Wheel});
-    EXPECT_FALSE(input.PointerHeld());
+    EXPECT_TRUE(input.Events().empty());
 
     Step();
     ASSERT_EQ(input.Events().size(), 2u);
     EXPECT_EQ(input.Events()[1].Position, Vec2(3, 4));
-    EXPECT_TRUE(input.PointerHeld());
 
-    input.Post({.Type = FocusLost});
     Step();
-    EXPECT_FALSE(input.Happened(PointerDown));
-    EXPECT_FALSE(input.PointerHeld());
+    EXPECT_TRUE(input.Events().empty());
+    EXPECT_EQ(input.PointerPosition(), Vec2(3, 4));
 }
 
 TEST_F(PlatformTest, OnlyWebAddressesAreOpened)

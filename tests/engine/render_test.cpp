@@ -101,6 +101,17 @@ TEST_F(RenderTest, AFullSheetIsBegunAgainAndIdlePicturesAreDropped)
     EXPECT_FALSE(textures.Find(TextureCache::ForeignKey | 1));
 }
 
+TEST_F(RenderTest, AStreamOfNewPicturesNeverHoldsMoreThanAFewSheets)
+{
+    std::size_t alive = 0;
+    for (std::uint64_t frame = 0; frame < 300; ++frame) {
+        List.Begin({1280, 640});
+        List.Textures().Add(TextureCache::ForeignKey | frame, Bitmap(500, 500), {});
+        alive += List.Data().Created.size() - List.Data().Dropped.size();
+        ASSERT_LE(alive, 5u) << "in frame " << frame;
+    }
+}
+
 TEST_F(RenderTest, ShrinkingAveragesFineDetailAndKeepsOpaqueOpaque)
 {
     Bitmap stripes(60, 7);

@@ -10,7 +10,12 @@ namespace Bench {
 struct Timing {
     double Mean = 0;
     double Percentile99 = 0;
+    /// The median number of calls to `operator new`.
+    double Allocations = 0;
 };
+
+/// How often this thread has called `operator new`. Stays 0 under the address sanitizer, which has its own.
+std::size_t AllocationCount();
 
 Timing Measure(int repeats, const std::function<void()>& work);
 void PrintRow(std::string_view what, double value, std::string_view unit, std::optional<double> budget = {});
@@ -21,8 +26,8 @@ void MeasureLoads();
 void MeasureAbilities();
 
 /// One step of so many moving bodies that each cast once: through the engine, and with Box2D's routines alone.
-double EngineCastMilliseconds(int bodies);
-double BareCastMilliseconds(int bodies);
+Timing MeasureEngineCasts(int bodies);
+Timing MeasureBareCasts(int bodies);
 
 /// Times a second process of this program, started with `LaunchFlag`, which calls `LaunchToMenu`.
 void MeasureLaunch();

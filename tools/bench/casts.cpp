@@ -68,7 +68,7 @@ struct BareCast {
 
 } // namespace
 
-double EngineCastMilliseconds(int bodies)
+Timing MeasureEngineCasts(int bodies)
 {
     Engine::Runtime runtime({});
     std::vector<Engine::Rigidbody2D*> moving;
@@ -84,10 +84,10 @@ double EngineCastMilliseconds(int bodies)
             body->Cast(body->Velocity, {}, hits, Stride);
         runtime.Step(Engine::Time::FixedDelta);
     };
-    return Measure(Steps, step).Mean;
+    return Measure(Steps, step);
 }
 
-double BareCastMilliseconds(int bodies)
+Timing MeasureBareCasts(int bodies)
 {
     std::vector<Walker> crowd = Crowd(bodies);
     b2DynamicTree tree;
@@ -105,7 +105,7 @@ double BareCastMilliseconds(int bodies)
             tree.MoveProxy(proxies[i], Around(crowd[i].Place, Radius), ToBox2D(crowd[i].Heading * Stride));
         }
     };
-    return Measure(Steps, step).Mean;
+    return Measure(Steps, step);
 }
 
 } // namespace Bench

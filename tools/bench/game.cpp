@@ -46,8 +46,10 @@ double MeasureBattle(int fighters, std::optional<double> meanBudget, std::option
 
 void PrintCasts(int bodies)
 {
-    PrintRow("  as many bodies casting through the engine", EngineCastMilliseconds(bodies), "ms");
-    PrintRow("  the same with Box2D's bare routines", BareCastMilliseconds(bodies), "ms");
+    const Timing step = MeasureEngineCasts(bodies);
+    PrintRow("  as many bodies casting through the engine", step.Mean, "ms");
+    PrintRow("    allocations in a step", step.Allocations, "", 0);
+    PrintRow("  the same with Box2D's bare routines", MeasureBareCasts(bodies).Mean, "ms");
 }
 
 } // namespace

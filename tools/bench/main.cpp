@@ -19,14 +19,19 @@ double ProcessorMilliseconds()
 
 Timing Measure(int repeats, const std::function<void()>& work)
 {
-    std::vector<double> times;
+    std::vector<double> times(repeats);
+    std::vector<double> allocations(repeats);
     for (int i = 0; i < repeats; ++i) {
+        const std::size_t allocated = AllocationCount();
         const double start = ProcessorMilliseconds();
         work();
-        times.push_back(ProcessorMilliseconds() - start);
+        times[i] = ProcessorMilliseconds() - start;
+        allocations[i] = static_cast<double>(AllocationCount() - allocated);
     }
-    std::sort(times.begin(), times.end());
-    return {std::accumulate(times.begin(), times.end(), 0.0) / repeats, times[times.size() * 99 / 100]};
+    std::ranges::sort(times);
+    std::ranges::sort(allocations);
+    return {std::accumulate(times.begin(), times.end(), 0.0) / repeats, times[repeats * 99 / 100],
+            allocations[repeats / 2]};
 }
 
 void PrintRow(std::string_view what, double value, std::string_view unit, std::optional<double> budget)

@@ -92,8 +92,11 @@ std::shared_ptr<const Asset> AssetStore::Require(std::string_view address)
 
 std::shared_ptr<const Asset> AssetStore::LoadReferenced(std::string_view address, const DataNode& reference)
 {
-    if (Entry* entry = _loaded.Find(address); entry && (entry->Held = entry->Known.lock()))
-        return entry->Held;
+    if (Entry* entry = _loaded.Find(address)) {
+        entry->Held = entry->Known.lock();
+        if (entry->Held)
+            return entry->Held;
+    }
 
     const std::string key(address);
     const Loader loader = LoaderFor(key);

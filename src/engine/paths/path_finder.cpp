@@ -41,11 +41,6 @@ private:
     std::vector<Vec3> _route;
 };
 
-void PathFinder::Scan()
-{
-    ScanRows(0, Grid.Depth());
-}
-
 Task<> PathFinder::ScanAsync()
 {
     const Handle<PathFinder> self(this);

@@ -17,7 +17,6 @@ public:
     int RowsPerScanStep = 8;
     DESCRIBE_FIELDS(Clearance, RowsPerScanStep)
 
-    void Scan();
     /// Scans some rows each frame. Routes are found all the while, on what is known so far.
     Task<> ScanAsync();
 

@@ -135,6 +135,12 @@ private:
 
 class Transfers final : public System {
 public:
+    Transfers()
+    {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        _multi = curl_multi_init();
+    }
+
     ~Transfers() override
     {
         for (const Transfer& transfer : _running)
@@ -175,7 +181,7 @@ public:
     }
 
 private:
-    CURLM* _multi = (curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init());
+    CURLM* _multi = nullptr;
     std::list<Transfer> _running;
 };
 

@@ -1,6 +1,6 @@
 #include "engine/platform/input.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace Engine {
 
@@ -16,16 +16,8 @@ Input& Input::Current()
         if (event.Type == PointerMove || event.Type == PointerDown || event.Type == PointerUp)
             _pointer = event.Position;
         event.Position = _pointer;
-
-        if (event.Type == PointerDown || event.Type == PointerUp || event.Type == FocusLost)
-            _held = event.Type == PointerDown;
     }
     return *this;
-}
-
-bool Input::Happened(InputEvent::Kind kind)
-{
-    return std::ranges::count(Events(), kind, &InputEvent::Type) > 0;
 }
 
 } // namespace Engine

@@ -45,10 +45,8 @@ public:
     /// This frame's events, in order.
     std::span<const InputEvent> Events() { return Current()._events; }
 
-    /// The state after this frame's events.
+    /// Where the pointer is after this frame's events.
     Vec2 PointerPosition() { return Current()._pointer; }
-    bool PointerHeld() { return Current()._held; }
-    bool Happened(InputEvent::Kind kind);
 
     /// Set by the text field that has the keyboard, in screen pixels: turns typing on and places the input method.
     std::optional<Rect> TextEntryArea;
@@ -63,7 +61,6 @@ private:
     std::vector<InputEvent> _posted;
     std::vector<InputEvent> _events;
     Vec2 _pointer{0};
-    bool _held = false;
 };
 
 } // namespace Engine

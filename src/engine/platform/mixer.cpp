@@ -47,10 +47,22 @@ std::vector<std::int16_t> Repitch(const std::vector<std::int16_t>& samples, doub
     }
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card, ALSA writes many lines of its own to the terminal while SDL looks for one.
+void SilenceAlsa()
+{
+    // Never unloaded, or it would forget the handler.
+    static void* const alsa = SDL_LoadObject("libasound.so.2");
+    if (void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
+
 } // namespace
 
 Mixer::Mixer()
 {
+    SilenceAlsa();
     _open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
             Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Speakers, BufferFrames, nullptr, 0) == 0;
     if (_open)

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int SheetWidth = 4096;
 constexpr int SheetHeight = 2048;
+constexpr std::size_t MostSheets = 4;
 constexpr int LargestSharedSide = 520;
 constexpr int IdleFrames = 25;
 constexpr int SettlingFrames = 250;
@@ -56,8 +57,9 @@ void TextureCache::BeginFrame()
     if (_sheets.size() <= _sheetsAllowed)
         return;
 
-    // Overflowing again so soon means that the screen really needs this much.
-    if (_lastRestart >= 0 && _frame - _lastRestart < SettlingFrames)
+    // Overflowing again so soon means that the screen really needs this much, or that the window is being resized.
+    const bool isSoon = _lastRestart >= 0 && _frame - _lastRestart < SettlingFrames;
+    if (isSoon && _sheets.size() <= MostSheets)
         _sheetsAllowed = _sheets.size();
     else
         DropSheets();
@@ -160,6 +162,7 @@ void TextureCache::DropSheets()
     _sheets.clear();
     _openShelves.clear();
     std::erase_if(_entries, [](const auto& entry) { return !entry.second.Alone; });
+    _sheetsAllowed = 1;
     _lastRestart = _frame;
 }
 

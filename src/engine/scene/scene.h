@@ -14,8 +14,6 @@ public:
 
     const std::vector<SceneObject*>& Roots() const { return _roots; }
     std::size_t ObjectCount() const { return _objects.size(); }
-    /// Changes whenever any object is added, removed, reordered or switched.
-    std::uint64_t StructureVersion() const { return _structureVersion; }
 
     /// By path from the top of the scene.
     SceneObject* Find(std::string_view path) const;
@@ -65,7 +63,6 @@ private:
     std::vector<Handle<SceneObject>> _doomedObjects;
     std::vector<Handle<Component>> _doomedComponents;
     std::vector<std::unique_ptr<Object>> _buried;
-    std::uint64_t _structureVersion = 0;
     int _lastInstanceNumber = 0;
 };
 

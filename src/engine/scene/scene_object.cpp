@@ -120,7 +120,6 @@ void SceneObject::Unlink()
 
 void SceneObject::TellParent() const
 {
-    ++Scene::Current()._structureVersion;
     for (std::size_t i = 0; _parent && i < _parent->_components.size(); ++i) {
         Component& component = *_parent->_components[i];
         if (component._isCreated && !component._isFinished)

@@ -64,14 +64,38 @@ Tween Tween::Set(Field TweenState::*field, Value value) const
     return *this;
 }
 
-Tween Tween::SetEase(Ease ease) const { return Set(&TweenState::Curve, ease); }
-Tween Tween::SetUnscaled() const { return Set(&TweenState::IsUnscaled, true); }
-Tween Tween::SetOwner(Lifetime owner) const { return Set(&TweenState::Owner, owner); }
-Tween Tween::SetId(std::string id) const { return Set(&TweenState::Id, std::move(id)); }
-Tween Tween::SetBackAndForth(int count) const { return Set(&TweenState::Plays, count); }
-Tween Tween::OnStart(Action callback) const { return Set(&TweenState::Started, std::move(callback)); }
-Tween Tween::OnUpdate(Action callback) const { return Set(&TweenState::Updated, std::move(callback)); }
-Tween Tween::OnComplete(Action callback) const { return Set(&TweenState::Completed, std::move(callback)); }
+Tween Tween::SetEase(Ease ease) const
+{
+    return Set(&TweenState::Curve, ease);
+}
+Tween Tween::SetUnscaled() const
+{
+    return Set(&TweenState::IsUnscaled, true);
+}
+Tween Tween::SetOwner(Lifetime owner) const
+{
+    return Set(&TweenState::Owner, owner);
+}
+Tween Tween::SetId(std::string id) const
+{
+    return Set(&TweenState::Id, std::move(id));
+}
+Tween Tween::SetBackAndForth(int count) const
+{
+    return Set(&TweenState::Plays, count);
+}
+Tween Tween::OnStart(Action callback) const
+{
+    return Set(&TweenState::Started, std::move(callback));
+}
+Tween Tween::OnUpdate(Action callback) const
+{
+    return Set(&TweenState::Updated, std::move(callback));
+}
+Tween Tween::OnComplete(Action callback) const
+{
+    return Set(&TweenState::Completed, std::move(callback));
+}
 
 Tween Tween::Append(const Tween& step) const
 {
@@ -105,7 +129,10 @@ Tween Tweens::Progress(Lifetime owner, float seconds, std::function<void(float)>
     return Tween(state);
 }
 
-Tween Tweens::Sequence() { return Progress(Lifetime::Application(), 0, nullptr); }
+Tween Tweens::Sequence()
+{
+    return Progress(Lifetime::Application(), 0, nullptr);
+}
 
 Tween Tweens::Move(SceneObject& object, Vec3 to, float seconds)
 {
@@ -122,14 +149,17 @@ Tween Tweens::Scale(SceneObject& object, Vec3 to, float seconds)
     return Animate(object, &SceneObject::LocalScale, &SceneObject::SetLocalScale, to, seconds);
 }
 
-Tween Tweens::Scale(SceneObject& object, float to, float seconds) { return Scale(object, Vec3(to), seconds); }
+Tween Tweens::Scale(SceneObject& object, float to, float seconds)
+{
+    return Scale(object, Vec3(to), seconds);
+}
 
 Tween Tweens::ShakePosition(SceneObject& object, float seconds, Vec2 strength, int vibrato, float randomness)
 {
     const int count = std::max(ToInt(seconds * static_cast<float>(vibrato)), 2);
     const float stepSeconds = seconds / static_cast<float>(count);
     const Vec3 rest = object.LocalPosition();
-    const Tween shake = Sequence();
+    Tween shake = Sequence();
     float degrees = Random::Range(0.0f, 360.0f);
     for (int left = count - 1; left >= 0; --left) {
         const Vec2 direction(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));

@@ -26,17 +26,8 @@ float ScrollView::VerticalPosition()
 
 void ScrollView::SetVerticalPosition(float position)
 {
-    JumpTo(Vertical, 1 - position);
-}
-
-float ScrollView::HorizontalPosition()
-{
-    return Range().x > 0 ? _offset.x / Range().x : 0;
-}
-
-void ScrollView::SetHorizontalPosition(float position)
-{
-    JumpTo(Horizontal, position);
+    _velocity.y = 0;
+    ScrollTo({_offset.x, Range().y * (1 - position)});
 }
 
 void ScrollView::Reveal(RectTransform& target)
@@ -112,14 +103,6 @@ void ScrollView::ScrollTo(Vec2 offset)
 {
     _offset = glm::clamp(offset, Vec2(0), Range());
     Content->SetAnchoredPosition(-Flipped(_offset));
-}
-
-void ScrollView::JumpTo(Axis axis, float share)
-{
-    Vec2 offset = _offset;
-    offset[axis] = Range()[axis] * share;
-    _velocity[axis] = 0;
-    ScrollTo(offset);
 }
 
 void ScrollView::ShowThumb(RectTransform* thumb, Axis axis)

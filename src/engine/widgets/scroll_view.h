@@ -19,9 +19,6 @@ public:
     /// 0 shows the bottom of the content and 1 its top.
     float VerticalPosition();
     void SetVerticalPosition(float position);
-    /// 0 shows the left end.
-    float HorizontalPosition();
-    void SetHorizontalPosition(float position);
     /// Scrolls no further than it takes to show a rectangle of the content.
     void Reveal(RectTransform& target);
 
@@ -38,7 +35,6 @@ public:
 private:
     Vec2 Range();
     void ScrollTo(Vec2 offset);
-    void JumpTo(Axis axis, float share);
     void ShowThumb(RectTransform* thumb, Axis axis);
 
     /// How much of the content is hidden to the left and above.

@@ -16,6 +16,7 @@
 #include "game/units/fight_character_base.h"
 #include "gas/game/fight_utility.h"
 #include "gas/game/tag_lib.h"
+#include "gas/game/tasks/task_support.h"
 #include "gas/game/trigger_overlap_tools.h"
 
 using Manager::ResourceKeys::Stone;
@@ -29,16 +30,6 @@ constexpr float RockScale = 0.2f;
 Engine::LayerMask EnemyLayers()
 {
     return FightLayers::MaskOf(FightPowerType::Enemy);
-}
-
-/// Puts the rock on the arc through three points, turned the way it flies.
-void PlaceOnArc(SceneObject& rock, Vec3 start, Vec3 control, Vec3 end, float t)
-{
-    const Vec3 rising = Engine::Lerp(start, control, t);
-    const Vec3 falling = Engine::Lerp(control, end, t);
-    const Vec3 heading = Engine::Normalized(falling - rising);
-    rock.SetPosition(Engine::Lerp(rising, falling, t));
-    rock.SetRotation(glm::degrees(std::atan2(heading.y, heading.x)));
 }
 
 } // namespace
@@ -210,7 +201,7 @@ void TouShiJiBuild::CreateFallingRock(Vec3 targetPos)
     rock->SetLocalScale(RockScale);
 
     const float distance = glm::distance(start, targetPos);
-    const Vec3 control = (start + targetPos) / 2.0f + Vec3(0, std::max(0.3f * distance, 3.0f), 0);
+    const float height = std::max(0.3f * distance, 3.0f);
     // The rock owns its flight, so it still lands when the catapult is torn down meanwhile.
     const auto land = [rock, targetPos, catapult = Handle<TouShiJiBuild>(this)] {
         GameModeDefault* game = FindMode();
@@ -222,7 +213,7 @@ void TouShiJiBuild::CreateFallingRock(Vec3 targetPos)
             catapult->DamageAround(targetPos);
     };
     Tweens::Progress(rock, distance / std::max(RockSpeed, Least),
-                     [=](float t) { PlaceOnArc(*rock, start, control, targetPos, Engine::Clamp01(t)); })
+                     [=](float t) { GAS::TaskSupport::PlaceOnArc(*rock, start, targetPos, height, t); })
         .SetEase(Ease::Linear)
         .OnComplete(land);
 }
