@@ -161,9 +161,11 @@ void AllocWeightPanel::SaveInstantly()
 
 void AllocWeightPanel::SaveGlobally()
 {
+    Run().SetBuildAllocInts(ShownOrder());
     AppSaveManager::Instance().SetBuildAllocInts(ShownOrder());
     if (AppSaveManager::Instance().TrySave())
-        SaveInstantly();
+        Toast("保存成功");
+    Hide();
 }
 
 } // namespace UI::Panels
