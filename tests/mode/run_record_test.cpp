@@ -210,10 +210,11 @@ TEST_F(RunRecord, ADamagedSaveLeadsBackToTheMenuAndHarmsNothing)
         SCOPED_TRACE(text.substr(0, 40));
         menus = 0;
         EXPECT_ANY_THROW(LoadGame(text));
-        EXPECT_EQ(ToastText(), "存档已损坏，无法读取");
         EXPECT_EQ(menus, 1);
         EXPECT_EQ(GameModeDefault::Current(), nullptr);
         Ui.WaitUntilHidden("GameLoadingPanel");
+        Step();
+        EXPECT_EQ(ToastText(), "存档已损坏，无法读取");
     }
     EXPECT_EQ(SaveManager::Instance().ReadDataFile(0), sound);
     EXPECT_GT(LoadGame(sound).RenKo(), 0);

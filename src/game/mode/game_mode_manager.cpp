@@ -41,13 +41,20 @@ void Settle(const Engine::TaskSource<>& outcome, const std::exception_ptr& failu
         outcome.SetResult();
 }
 
+/// The loading screen lies over toasts, and would outlast this one.
+Task<> ToastAfterLoading(std::string text)
+{
+    co_await WaitUntil([] { return !LoadingScreen().IsVisible(); });
+    UI::Toast(text);
+}
+
 void ReturnToMenu(const std::any& data)
 {
     const auto* info = std::any_cast<GameModeDefaultInfo>(&data);
     // The menu starts its backdrop whenever it is shown, so a backdrop that fails would fail for ever.
     if (info && info->IsMainUI)
         return;
-    UI::Toast(info && info->Save ? "存档已损坏，无法读取" : "游戏启动失败");
+    Spawn(Lifetime::Application(), ToastAfterLoading(info && info->Save ? "存档已损坏，无法读取" : "游戏启动失败"));
     Game::Screens::Get().ShowMainPanel();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/message_box_panel.h"
 
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 
@@ -32,6 +33,11 @@ void ShowUnlessEmpty(Label& label, std::string_view text)
     label.SetText(text);
 }
 
+void SetGolden(Button& button, bool isGolden)
+{
+    button.Node().RequireComponent<Image>().SetSprite(Engine::FindSprite(isGolden ? "UI/button_gold" : "UI/button_cream"));
+}
+
 } // namespace
 
 DialogAction ThenClose(Engine::Action work)
@@ -61,6 +67,8 @@ MessageBoxPanel& MessageBoxPanel::Refresh(std::string_view title, std::string_vi
     CloseBtn->Node().SetActive(cancelBtn && info.IsShowRightTopClose);
     if (showsCancel)
         CancelBtn->SetLabel(*cancelBtn);
+    SetGolden(*OkBtn, !info.IsCancelAdvised);
+    SetGolden(*CancelBtn, info.IsCancelAdvised);
 
     OkAction = std::move(okAction);
     CancelAction = std::move(cancelAction);

@@ -29,6 +29,8 @@ struct MessageBoxInfo {
     std::string OkLeftText{};
     std::string Line2Text{};
     DialogAction Line2Action{};
+    /// The cancel button is the golden one.
+    bool IsCancelAdvised = false;
 };
 
 /// The dialog box: a title, a scrolling text and up to three buttons. One instance serves every message:

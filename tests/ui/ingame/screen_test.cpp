@@ -217,7 +217,7 @@ TEST_F(InGameScreen, ListsTheTutorialsTasks)
     Ui.Tap("VideoPopupPanel/Close");
     Ui.WaitUntilHidden("MessageBoxPanel");
     ASSERT_EQ(Screen().TaskRoot->Children().size(), tutorial.Tutorials.size() + 1);
-    EXPECT_THAT(Ui.AllText("Tasks"), HasSubstr("教程任务1/13"));
+    EXPECT_THAT(Ui.AllText("Tasks"), HasSubstr("教程任务1/14"));
     EXPECT_EQ(Screen().UIBuildObjects.size(), 0U);
     Ui.TakePictures("InGame-tutorial");
 }

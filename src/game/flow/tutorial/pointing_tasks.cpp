@@ -3,6 +3,8 @@
 #include "config/keys.h"
 #include "engine/widgets/label.h"
 #include "foundation/events/ui_events.h"
+#include "game/flow/d_battle_stage_procedure.h"
+#include "game/flow/run_tools.h"
 #include "game/mode/game_mode_default.h"
 #include "ui/dialogs/b_tutorial_prompt_panel.h"
 #include "ui/framework/ui_manager.h"
@@ -61,7 +63,8 @@ void PointingTask::PointAt(std::string path, std::function<bool()> isDue)
 
 void PointingTask::PointAtPriorities(std::string wanted, std::string other)
 {
-    PointAt(PrioritiesButton);
+    // The side buttons are put away during a fight.
+    PointAt(PrioritiesButton, [] { return !RunTools::IsCycleIn(DBattleStageProcedure::Procedure::战斗中); });
     PointAt(SwitchButton, [other = std::move(other)] { return IsNamedFirst(other); });
     PointAt(SaveButton, [wanted = std::move(wanted)] { return IsNamedFirst(wanted); });
 }
