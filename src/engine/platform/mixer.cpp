@@ -29,7 +29,16 @@ std::vector<std::int16_t> Decode(const AudioClip* clip)
     const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
     std::vector<std::int16_t> samples(first, first + chunk->alen / sizeof *first);
     Mix_FreeChunk(chunk);
+    for (std::int16_t& sample : samples)
+        sample /= Limiter::Headroom;
     return samples;
+}
+
+/// Runs on the device's thread.
+void Limit(void* limiter, Uint8* stream, int bytes)
+{
+    auto* samples = reinterpret_cast<std::int16_t*>(stream);
+    static_cast<Limiter*>(limiter)->Process({samples, static_cast<std::size_t>(bytes) / sizeof *samples});
 }
 
 std::vector<std::int16_t> Repitch(const std::vector<std::int16_t>& samples, double pitch)
@@ -65,10 +74,12 @@ Mixer::Mixer()
     SilenceAlsa();
     _open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
             Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Speakers, BufferFrames, nullptr, 0) == 0;
-    if (_open)
-        Mix_AllocateChannels(static_cast<int>(_channels.size()));
-    else
+    if (!_open) {
         Log::Info("Playing without sound: {}", SDL_GetError());
+        return;
+    }
+    Mix_AllocateChannels(static_cast<int>(_channels.size()));
+    Mix_SetPostMix(Limit, &_limiter);
 }
 
 Mixer::~Mixer()
@@ -77,6 +88,7 @@ Mixer::~Mixer()
         for (int channel = 0; channel < std::ssize(_channels); ++channel)
             Free(channel);
         _decoded.clear();
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
         Mix_Quit();
     }

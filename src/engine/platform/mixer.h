@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/core/shared.h"
+#include "engine/platform/limiter.h"
 
 #include <array>
 #include <future>
@@ -43,6 +44,7 @@ private:
     void Free(int channel);
 
     bool _open = false;
+    Limiter _limiter;
     Voice _lastVoice = 0;
     std::array<Channel, 32> _channels;
     std::map<std::shared_ptr<const AudioClip>, std::shared_future<Samples>> _decoded;
