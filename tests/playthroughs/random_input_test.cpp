@@ -2,8 +2,11 @@
 //   TARNHOLM_SEEDS=100-500 build/sanitize/test_playthrough --gtest_filter='*RandomInput*'
 
 #include "config/config_manager.h"
+#include "engine/core/clock.h"
 #include "engine/core/number_text.h"
 #include "engine/core/strings.h"
+#include "foundation/events/event_manager.h"
+#include "foundation/events/ui_events.h"
 #include "game/flow/d_battle_stage_procedure.h"
 #include "game/flow/profile_progress.h"
 #include "game/mode/country_helper.h"
@@ -21,11 +24,58 @@
 namespace {
 
 using Manager::GameTables;
+using Cycle = DBattleStageProcedure::Procedure;
 
 constexpr int EventsPerSitting = 2500;
 constexpr float LongestLockOutSeconds = 30;
+/// Between two screens the game may look wrong for a moment.
+constexpr int LongestOddGestures = 12;
 
-enum class Opening { FirstLaunch, Menu, NewRun, GrownTown, GrownTownAgain, Count };
+enum class Opening { FirstLaunch, Menu, NewRun, Tutorial, GrownTown, DoomedTown, Count };
+
+/// Null at the menu and during a load.
+GameModeDefault* PlayersRun()
+{
+    GameModeDefault* mode = GameModeDefault::Current();
+    return mode && mode->IsStartGame && !mode->Info.IsMainUI ? mode : nullptr;
+}
+
+std::set<std::string> ShownPanels()
+{
+    std::set<std::string> names;
+    UI::UIManager::Instance().ForEach([&](SceneObject& panel) {
+        if (panel.IsActive())
+            names.insert(Engine::Split(panel.Name, "(").front());
+    });
+    return names;
+}
+
+/// What is wrong although no error has been logged; empty when all is well.
+std::string FindOddity(std::set<std::string> shown)
+{
+    const auto isOverdrawn = [](const auto& stock) { return stock.second < 0; };
+    const auto& purse = AppSaveManager::Instance().GetResource();
+    if (std::any_of(purse.begin(), purse.end(), isOverdrawn))
+        return "the profile has spent more than it had";
+    if (shown.contains("GameLoadingPanel"))
+        return {};
+    const GameModeDefault* run = PlayersRun();
+    if (shown.contains("MainPanel") == (run != nullptr) || shown.contains("GameModeDefaultPanel") != (run != nullptr))
+        return "the screen does not belong to the game that is running";
+    if (!run)
+        return {};
+
+    const auto& stocks = run->Save->GetResource();
+    if (std::any_of(stocks.begin(), stocks.end(), isOverdrawn))
+        return "the run has spent more than it had";
+    if (Player::Town::State() > Cycle::战斗结束 && !shown.contains("MessageBoxPanel"))
+        return "the run is over, and no dialog says so";
+    shown.erase("TipsPanel");
+    shown.erase("BTutorialPromptPanel");
+    if (shown.size() == 1 && Engine::Time::Scale() != run->Speed)
+        return "the game stays paused with no panel open";
+    return {};
+}
 
 class RandomInput : public MenuFixture, public testing::WithParamInterface<int> {
 protected:
@@ -41,36 +91,56 @@ protected:
             return;
 
         EnrichProfile(opening != Opening::Menu);
-        SaveManager::Instance().SaveDataFile(0, GrownTown(), "town");
+        GameModeDefaultSave town = GrownTown();
+        SaveManager::Instance().SaveDataFile(0, town.ToJson(), "town");
+        if (opening == Opening::Tutorial) {
+            town.SetLevel("D1");
+            town.SetLevelIndex(0);
+            town.SetCountry("王国");
+            town.SetIsTutorial(true);
+            town.Save.TutorialIndex = 1 + Hand.Below(GameTables().TBBeginnerTutorial.DataList.size());
+        } else if (opening == Opening::DoomedTown) {
+            town.SetLevel("D5");
+            town.SetLevelIndex(25 + Hand.Below(30));
+            town.SetShiBing(0);
+            town.SetRenKo(1 + Hand.Below(5));
+        }
+
         if (opening == Opening::NewRun)
             UI::Menus::StartRun({.Level = AnyLevel(), .Country = AnyCountry()});
         else if (opening != Opening::Menu)
-            UI::Menus::StartRun({.Save = GrownTown()});
+            UI::Menus::StartRun({.Save = town.ToJson()});
     }
 
-    /// Brings near what a player would wait minutes for: goods, draws, casts and the next wave.
+    /// Brings near what a player would wait minutes for: goods, draws, casts, the next wave and the end of a fight.
     void Hurry()
     {
-        GameModeDefault* mode = GameModeDefault::Current();
-        if (!mode || !mode->IsStartGame || mode->Info.IsMainUI ||
-            Player::Town::State() != DBattleStageProcedure::Procedure::和平)
+        if (PlayersRun() && Player::Town::State() == Cycle::战斗中) {
+            Mode().SetGameSpeed(3);
+            for (int frame = 0; frame < 80; ++frame)
+                StepFrame(0.1f);
+        }
+        if (!PlayersRun() || Player::Town::State() != Cycle::和平)
             return;
         for (const auto& resource : GameTables().TBResource.DataList)
-            mode->Save->AddResource(resource.Key, Hand.Below(60));
+            Mode().Save->AddResource(resource.Key, Hand.Below(60));
         for (const auto& ability : GameTables().TBAbilityInfo.DataList)
-            mode->Save->AddAbilityPoint(ability.Key, 1);
+            Mode().Save->AddAbilityPoint(ability.Key, 1);
         if (Hand.OneIn(2))
-            mode->Save->AddTime(std::max(Player::Town::SecondsToNextWave() - 3, 0.0f));
+            Mode().Save->AddTime(std::max(Player::Town::SecondsToNextWave() - 3, 0.0f));
     }
 
-    void NoteWhatIsShown()
+    void Inspect()
     {
-        UI::UIManager::Instance().ForEach([&](SceneObject& panel) {
-            if (panel.IsActive())
-                Seen.insert(Engine::Split(panel.Name, "(").front());
-        });
-        if (const GameModeDefault* mode = GameModeDefault::Current(); mode && mode->IsStartGame)
+        const std::set<std::string> shown = ShownPanels();
+        Seen.insert(shown.begin(), shown.end());
+        if (PlayersRun())
             Seen.insert(fmt::format("state{}", Player::Town::State()));
+
+        const std::string oddity = FindOddity(shown);
+        _oddGestures = oddity.empty() ? 0 : _oddGestures + 1;
+        EXPECT_LT(_oddGestures, LongestOddGestures) << fmt::format("{}: {}", oddity, fmt::join(shown, " "));
+        EXPECT_LT(Hand.SecondsWithoutControls(), LongestLockOutSeconds) << "locked out of:\n" << UiDriver::AllText();
     }
 
     void ExpectEverySaveToLoad()
@@ -107,29 +177,32 @@ private:
         }
     }
 
-    std::string GrownTown()
+    GameModeDefaultSave GrownTown()
     {
         GameModeDefaultSave run;
         run.ReadJson(Game::Save::SampleRuns::Backdrop());
         run.SetLevel(AnyLevel());
         run.SetCountry(AnyCountry());
         run.SetLevelIndex(Hand.Below(8));
+        run.SetShiBing(Hand.Below(run.GetShiBing()));
         run.GetTechsOutsiders() = Profile().GetTechOutsiders();
-        return run.ToJson();
+        return run;
     }
+
+    int _oddGestures = 0;
 };
 
 TEST_P(RandomInput, BreaksNothing)
 {
     Seed = GetParam();
     Open(static_cast<Opening>(GetParam() % static_cast<int>(Opening::Count)));
+    Event::Bus().AddListener<Event::UseSkillAbilityEvent>([this](const auto&) { Seen.insert("spell"); });
 
     while (Hand.EventCount() < EventsPerSitting && !HasFailure()) {
         Hand.MakeGesture();
-        NoteWhatIsShown();
+        Inspect();
         if (Hand.OneIn(70))
             Hurry();
-        ASSERT_LT(Hand.SecondsWithoutControls(), LongestLockOutSeconds) << "locked out of:\n" << UiDriver::AllText();
     }
     fmt::print("{} events; seen: {}\n", Hand.EventCount(), fmt::join(Seen, " "));
     ExpectEverySaveToLoad();
@@ -138,7 +211,7 @@ TEST_P(RandomInput, BreaksNothing)
 auto Seeds()
 {
     const char* wanted = std::getenv("TARNHOLM_SEEDS");
-    const std::vector<std::string> ends = Engine::Split(wanted ? wanted : "0-4", "-");
+    const std::vector<std::string> ends = Engine::Split(wanted ? wanted : "0-5", "-");
     return testing::Range(Engine::ParseInt(ends.front()), Engine::ParseInt(ends.back()) + 1);
 }
 

@@ -12,7 +12,7 @@ using namespace Engine;
 namespace {
 
 constexpr float SlowFrame = 0.1f;
-constexpr int FramesPerPicture = 40;
+constexpr int FramesPerPicture = 150;
 
 /// Most runs should live to see a fight.
 bool LeavesTheRun(SceneObject& control)
@@ -28,6 +28,13 @@ bool IsWithinReach(SceneObject& control, Vec2 point)
         return false;
     const SceneObject* hit = Canvas::Current()->ObjectAt(point);
     return hit && hit->GetComponentInParent<PressHandler>() == control.GetComponent<PressHandler>();
+}
+
+/// Spells, buildings and sliders.
+bool IsDraggable(Vec2 point)
+{
+    const SceneObject* hit = Canvas::Current()->ObjectAt(point);
+    return hit && dynamic_cast<DragHandler*>(hit->GetComponentInParent<PressHandler>());
 }
 
 void CollectControls(SceneObject& object, std::vector<SceneObject*>& controls)
@@ -46,7 +53,9 @@ void RandomPlayer::MakeGesture()
 {
     const Vec2 target = OneIn(5) ? AnyPoint() : ChooseTarget();
     const int roll = Below(100);
-    if (roll < 50)
+    if (IsDraggable(target) && OneIn(2))
+        Drag(target, 0.6f);
+    else if (roll < 50)
         Tap(target);
     else if (roll < 62)
         TapRepeatedly(target);

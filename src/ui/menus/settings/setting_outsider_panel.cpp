@@ -1,6 +1,7 @@
 #include "ui/menus/settings/setting_outsider_panel.h"
 
 #include "engine/core/log.h"
+#include "engine/text/markup.h"
 #include "services/app.h"
 #include "services/save_manager.h"
 #include "services/user_manager.h"
@@ -36,7 +37,7 @@ int RestoresLeft()
 std::string CloudSaveTime()
 {
     const Engine::DataNode& time = Cloud()["autoSaveDes"];
-    return time.IsScalar() ? time.AsText() : "未知";
+    return time.IsScalar() ? Engine::EscapeMarkup(time.AsText()) : "未知";
 }
 
 Task<> Upload()
@@ -122,12 +123,14 @@ void SettingOutsiderPanel::OnClickReader()
         Toast("读取次数不足");
         return;
     }
-    const std::string text = fmt::format(
-        "当前云存档保存时间：{0}。读取云存档会将局外研究、强化、皮肤、成就、局内存档、功勋荣誉数量重置为上次存档时的状态，"
-        "请谨慎选择！\n是否确定读取该云存档？",
-        CloudSaveTime());
+    const std::string text =
+        fmt::format("当前云存档保存时间：{0}"
+                    "。读取云存档会将局外研究、强化、皮肤、成就、局内存档、功勋荣誉数量重置为上次存档时的状态，"
+                    "请谨慎选择！\n是否确定读取该云存档？",
+                    CloudSaveTime());
     GetUI<MessageBoxPanel>()
-        .Refresh("读取云存档", text, "确定读取", std::bind_front(ConfirmRestore, Handle<SettingOutsiderPanel>(this)), "取消读取", {})
+        .Refresh("读取云存档", text, "确定读取", std::bind_front(ConfirmRestore, Handle<SettingOutsiderPanel>(this)),
+                 "取消读取", {})
         .Show();
 }
 
