@@ -12,6 +12,7 @@
 #include "game/units/look/blood_component.h"
 #include "game/units/look/effect_component.h"
 #include "game/units/look/jump_text.h"
+#include "game/units/look/rank_stagger.h"
 #include "game/units/look/spine_component.h"
 
 void RegisterUnitsClasses()
@@ -22,7 +23,7 @@ void RegisterUnitsClasses()
     ClassRegistry::Register<PingMinCharacter, FightCharacterDefault, FightChengQiangDefault>();
     ClassRegistry::Register<CMoveComponent, CTargetComponent, CHitRangeComponent, CHitColliderComponent, CAiComponent,
                             CWeaponComponent, CAbilityReleaseComponent, CFormationComponent>();
-    ClassRegistry::Register<CSpineComponent, CAnimComponent, CEffectComponent, MBloodComponent, WallBloodBar, JumpText>();
+    ClassRegistry::Register<CSpineComponent, CAnimComponent, CEffectComponent, MBloodComponent, WallBloodBar, JumpText, RankStagger>();
 
     using namespace Game::Character::AI;
     RegisterCommonTasks();
