@@ -43,6 +43,13 @@ TEST_F(Board, DragsAddUpAndStopAtTheEndsAlsoInAPause)
     EXPECT_NEAR(dragBy({-100, -50}), left + 3, 0.001f);
     Ui.TakePictures("board");
     EXPECT_FLOAT_EQ(dragBy({-9000}), 32);
+
+    for (const int width : {2560, 1280}) {
+        UiDriver::SetScreenSize(width, 640);
+        Step();
+        dragBy({9000});
+        EXPECT_NEAR(mode.Camera->WorldBounds().Min.x, -0.5f, 0.001f) << "after a resize to " << width;
+    }
 }
 
 TEST_F(Board, EveryCountryStartsBehindItsFirstWall)

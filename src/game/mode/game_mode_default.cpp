@@ -70,6 +70,16 @@ void SettleOutputs(const GameModeDefault& mode)
     }
 }
 
+/// The left limit depends on the width of the view, so a resized window could put the first column out of reach.
+void FollowViewWidth(General::GameCamera::GCameraHMoveGeneral& move)
+{
+    const float shift = Velmor::Tools::CameraTool::GetViewBottomLeftPos(*move.Camera, Vec3(0), ViewCorner).x - move.LeftPos.x;
+    if (std::abs(shift) < 0.001f)
+        return;
+    move.LeftPos.x += shift;
+    move.DiffMove(shift);
+}
+
 } // namespace
 
 GameModeDefault::GameModeDefault()
@@ -186,6 +196,7 @@ void GameModeDefault::OnEndMode()
 void GameModeDefault::OnLateFrame()
 {
     if (HCameraMove) {
+        FollowViewWidth(*HCameraMove);
         HCameraMove->Update();
         Surface->UpdatePosition({Camera->Node().Position().x, 0}, false);
     }
