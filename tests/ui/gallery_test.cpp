@@ -1,3 +1,4 @@
+#include "engine/animation/skeleton_animation.h"
 #include "engine/widgets/dropdown.h"
 #include "ui/dialogs/b_tutorial_prompt_panel.h"
 #include "ui/dialogs/game_loading_panel.h"
@@ -10,13 +11,23 @@ using namespace UI::Panels;
 
 using GalleryTest = PanelFixture;
 
-TEST_F(GalleryTest, EverySharedTemplateDraws)
+TEST_F(GalleryTest, EveryWidgetDrawsBesideAMovingSkeleton)
 {
+    SceneObject& world = InstantiateYaml(R"(
+Camera: {OrthographicSize: 2, Background: "#a7c767"}
+children:
+  - {name: Rider, position: [2.95, -0.4], SkeletonAnimation: {Skeleton: WangGuo_QiBing/WangGuo_QiBing}}
+)");
+    auto& rider = world.Find("Rider")->RequireComponent<Engine::SkeletonAnimation>();
+    EXPECT_TRUE(rider.SetAttachment("weapon_10", "QiQiang"));
+    EXPECT_TRUE(rider.Play(0, "charge", {.Loop = true}));
+
     Add(R"(
-extends: Common/Dimmer
+Rect: {At: Fill}
 children:
   - extends: Common/Window
-    with: {Title: 控件一览, Size: [1180, 560]}
+    with: {Title: 控件一览, Size: [1000, 560]}
+    Rect: {At: Left, Pos: [12, 0]}
     Row: {Spacing: 24, Padding: [32, 48, 32, 28], Stretch: true}
     children:
       - Rect: {Grow: 1}
