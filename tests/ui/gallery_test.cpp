@@ -30,7 +30,7 @@ children:
     Rect: {At: Left, Pos: [12, 0]}
     Row: {Spacing: 24, Padding: [32, 48, 32, 28], Stretch: true}
     children:
-      - Rect: {Grow: 1}
+      - Rect: {Size: [340, 0]}
         Column: {Spacing: 10}
         children:
           - {extends: Common/Heading, with: {Text: 按钮}}

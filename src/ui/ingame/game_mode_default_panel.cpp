@@ -119,6 +119,9 @@ void GameModeDefaultPanel::FillSkills(const GameModeDefault& mode)
     std::vector<Handle<GAS::Runtime::AbilitySpec>> spells;
     for (const auto& [name, spec] : mode.ASC->AbilityContainer().AbilitySpecs())
         spells.emplace_back(spec.get());
+    // A country without magic would be left with the stub of an empty bar.
+    for (const auto& bar : {SkillRoot, SkillViewRoot})
+        bar->RequireComponent<Image>().SetComponentEnabled(!spells.empty());
     spells.resize(std::max(UISkills.size(), UISkillViews.size()));
 
     for (std::size_t i = 0; i < UISkills.size(); ++i)
