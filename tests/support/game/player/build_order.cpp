@@ -29,9 +29,10 @@ constexpr Quota Foundations[] = {
 };
 
 constexpr Quota Industry[] = {
+    {Keys::ShouLieYingDi, {0, 1, 1, 1, 1}},
     {Keys::XueZheXiaoWu, {1, 2, 2, 2, 2}}, {Keys::RongLu, {0, 1, 2, 2, 2}},      {Keys::CaiShiChang, {1, 3, 3, 3, 3}},
     {Keys::FaMuYingDi, {2, 3, 4, 4, 4}},   {Keys::LueJinMaTou, {1, 2, 2, 3, 3}}, {Keys::RongLu, {0, 2, 3, 4, 5}},
-    {Keys::WaMeiYingDi, {0, 0, 0, 1, 1}},  {Keys::TanYao, {0, 0, 1, 1, 1}},      {Keys::GaoJiRongLu, {0, 0, 1, 2, 3}},
+    {Keys::WaMeiYingDi, {0, 0, 0, 1, 1}},  {Keys::TanYao, {0, 0, 1, 2, 2}},      {Keys::GaoJiRongLu, {0, 0, 1, 3, 4}},
 };
 
 constexpr Quota Comforts[] = {
@@ -85,10 +86,9 @@ Wish FirstUnmet(std::span<const Quota> quotas)
     return {};
 }
 
-Wish MoreFood()
+Wish MoreFood(int wanted)
 {
-    const int margin = 4 + 3 * Stage();
-    if (Food() >= std::min(Mode().MaxRenKo(), Mode().RenKo() + margin))
+    if (Food() >= wanted)
         return {};
 
     const auto& larder = Mode().Attribute();
@@ -143,12 +143,14 @@ Wish NextProject()
     const std::function<Wish()> needs[] = {
         [] { return FirstUnmet(Foundations); },
         MoreBeds,
-        MoreFood,
+        [] { return MoreFood(std::min(Mode().MaxRenKo(), Mode().RenKo() + 4 + 3 * Stage())); },
         [] { return Garrison::Expand(SoldiersWanted()); },
         [] { return FirstUnmet(Industry); },
         Garrison::Improve,
         MoreTents,
         [] { return FirstUnmet(Comforts); },
+        // Spare food speeds growth and raises the soldiers' attack.
+        [] { return MoreFood(Mode().RenKo() * 5 / 4); },
         NextWall,
     };
     for (const auto& need : needs) {

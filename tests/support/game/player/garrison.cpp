@@ -14,7 +14,7 @@ namespace {
 using namespace Town;
 namespace Keys = Manager::BuildKeys;
 
-enum class Trade { Melee, Ranged, Armour };
+enum class Trade { Melee, Ranged, Armour, Horses };
 
 struct Workshop {
     std::string_view Key;
@@ -35,6 +35,7 @@ constexpr Workshop Workshops[] = {
     {Keys::BanJiaPu, Trade::Armour, "BanJia", Keys::GaoJiRongLu},
     {Keys::LianJiaPu, Trade::Armour, "LianJia", Keys::RongLu},
     {Keys::CaiFengPu, Trade::Armour, "PiJia", Keys::FaMuYingDi},
+    {Keys::MaPeng, Trade::Horses, "Ma", Keys::FaMuYingDi},
 };
 
 constexpr int MiddleRow = 3;
@@ -50,12 +51,21 @@ const Workshop* Find(std::string_view key)
     return found == std::end(Workshops) ? nullptr : found;
 }
 
+/// Whether there are materials for one more workshop of the kind. Only steel is ever short.
+bool IsSupplied(const Workshop& wanted)
+{
+    constexpr int shopsPerBlastFurnace = 3;
+    int shops = 0;
+    for (const Workshop& shop : Workshops)
+        shops += shop.Supplier == Keys::GaoJiRongLu ? Count(shop.Key) : 0;
+    const int suppliers = Count(wanted.Supplier);
+    return wanted.Supplier == Keys::GaoJiRongLu ? shops < shopsPerBlastFurnace * suppliers : suppliers > 0;
+}
+
 const Workshop& Best(Trade trade)
 {
     for (const Workshop& shop : Workshops) {
-        // Bows are no match for iron swords.
-        const bool isOutdated = shop.Key == Keys::GongJianGonFang && Count(Keys::GaoJiRongLu) > 0;
-        if (shop.Makes == trade && !isOutdated && IsOffered(shop.Key) && Count(shop.Supplier) > 0)
+        if (shop.Makes == trade && IsOffered(shop.Key) && IsSupplied(shop))
             return shop;
     }
     return trade == Trade::Ranged ? Best(Trade::Melee) : *Find(trade == Trade::Melee ? Keys::MuJiangPu : Keys::CaiFengPu);
@@ -76,7 +86,7 @@ int CountSides(Vec2i tile, const std::function<bool(Vec2i)>& test)
 bool IsWeaponShop(Vec2i tile)
 {
     const Workshop* shop = Find(KeyAt(tile));
-    return shop && shop->Makes != Trade::Armour;
+    return shop && (shop->Makes == Trade::Melee || shop->Makes == Trade::Ranged);
 }
 
 bool IsBarracks(Vec2i tile) { return KeyAt(tile) == Barracks(); }
@@ -139,7 +149,27 @@ Wish ExpandCamp()
 
 Wish Fill(Vec2i tile, std::string_view key) { return IsFree(tile) ? Wish({std::string(key), tile}) : Wish(); }
 
-Trade TradeOf(Vec2i corner) { return corner.x < 0 ? Trade::Melee : Trade::Ranged; }
+Trade WeaponsFor(Vec2i corner) { return corner.x < 0 ? Trade::Melee : Trade::Ranged; }
+
+/// Half of the Khanate's army rides.
+Trade GearFor(Vec2i corner)
+{
+    return corner.y < 0 && CountryHelper::IsHanGuo(Country()) ? Trade::Horses : Trade::Armour;
+}
+
+/// The first workshop of a better kind goes on an empty place, where it can build up a stock undisturbed.
+Wish Pioneer()
+{
+    for (const Vec2i& yard : Yards()) {
+        const std::pair<Vec2i, Trade> places[] = {{{-1, 0}, Trade::Melee}, {{1, 0}, Trade::Ranged}, {{0, 1}, Trade::Armour}};
+        for (const auto& [offset, trade] : places) {
+            const Workshop& best = Best(trade);
+            if (best.Supplier != Keys::FaMuYingDi && Count(best.Key) == 0 && IsFree(yard + offset))
+                return IsFree(yard) ? Fill(yard, Keys::CangKu) : Fill(yard + offset, best.Key);
+        }
+    }
+    return {};
+}
 
 /// What a place of a yard should hold instead of what it does, if anything.
 Wish Retool(Vec2i tile, Trade trade)
@@ -147,10 +177,11 @@ Wish Retool(Vec2i tile, Trade trade)
     const Workshop& best = Best(trade);
     if (IsFree(tile))
         return Fill(tile, best.Key);
-    if (!Find(KeyAt(tile)) || KeyAt(tile) == best.Key)
+    const Workshop* standing = Find(KeyAt(tile));
+    if (!standing || (standing->Makes == best.Makes && standing <= &best))
         return {};
     // The old stock is of no use to these barracks afterwards, so the new has to be there by the next wave.
-    const bool isStocked = Stock(best.Product) >= Demand(best.Key) + 10;
+    const bool isStocked = Stock(best.Product) >= Demand(best.Key) + 15;
     const bool isFirst = Count(best.Key) == 0 && SecondsToNextWave() > RetoolingSeconds;
     return isStocked || isFirst ? Wish({std::string(best.Key), tile}) : Wish();
 }
@@ -187,7 +218,7 @@ Wish Expand(int soldiers)
     for (const Vec2i& yard : Yards()) {
         for (const Vec2i& corner : Corners) {
             const Vec2i weapons = yard + Vec2i(corner.x, 0);
-            for (const Wish& step : {Fill(yard, Keys::CangKu), Fill(weapons, Best(TradeOf(corner)).Key),
+            for (const Wish& step : {Fill(yard, Keys::CangKu), Fill(weapons, Best(WeaponsFor(corner)).Key),
                                      Fill(yard + corner, Barracks())}) {
                 if (step)
                     return step;
@@ -199,12 +230,14 @@ Wish Expand(int soldiers)
 
 Wish Improve()
 {
+    if (Wish pioneer = Pioneer())
+        return pioneer;
     for (const Vec2i& yard : Yards()) {
         for (const Vec2i& corner : Corners) {
             if (!IsBarracks(yard + corner))
                 continue;
-            for (const Wish& step : {Fill(yard, Keys::CangKu), Retool(yard + Vec2i(corner.x, 0), TradeOf(corner)),
-                                     Retool(yard + Vec2i(0, corner.y), Trade::Armour)}) {
+            for (const Wish& step : {Fill(yard, Keys::CangKu), Retool(yard + Vec2i(corner.x, 0), WeaponsFor(corner)),
+                                     Retool(yard + Vec2i(0, corner.y), GearFor(corner))}) {
                 if (step)
                     return step;
             }

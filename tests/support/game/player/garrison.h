@@ -8,6 +8,8 @@
 ///     barracks   armour     barracks
 ///     melee      warehouse  ranged
 ///     barracks   armour     barracks
+///
+/// The Khanate has tents for barracks, and a stable for the lower armour shop.
 namespace Player::Garrison {
 
 /// How many soldiers the barracks that have a weapon shop beside them can send.

@@ -8,6 +8,7 @@
 #include "gas/runtime/abilities/ability_spec.h"
 #include "support/game/player/town.h"
 #include "support/ui_driver.h"
+#include "ui/choosers/alloc_weight_panel.h"
 #include "ui/choosers/ke_ji_choose_panel.h"
 #include "ui/choosers/m_skill_card_choose_panel.h"
 #include "ui/dialogs/message_box_panel.h"
@@ -87,6 +88,14 @@ void Demolish(GBuildBlockBuilder& build)
 }
 
 void SwitchWork(GBuildBlockBuilder& build) { Press(*Inspect(build).LeftButton); }
+
+void SwapRecruiting()
+{
+    Press(*Screen().FenPeiButton);
+    auto& priorities = UI::GetUI<AllocWeightPanel>();
+    Press(*priorities.SwitchBaseBtn);
+    Press(*priorities.InstantSaveBtn);
+}
 
 void UseBoardButton(GBuildBlockBase& build)
 {

@@ -17,6 +17,8 @@ void Place(std::string_view key, Vec2i tile);
 void Demolish(GBuildBlockBuilder& build);
 /// Pauses or resumes its work.
 void SwitchWork(GBuildBlockBuilder& build);
+/// Changes whether newcomers go to the houses or to the barracks first.
+void SwapRecruiting();
 /// Presses the button over a ruin, a broken statue or a broken gate, and confirms.
 void UseBoardButton(GBuildBlockBase& build);
 

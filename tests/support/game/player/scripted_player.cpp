@@ -21,14 +21,15 @@ namespace Keys = Manager::BuildKeys;
 using Procedure = DBattleStageProcedure::Procedure;
 
 constexpr float SecondsPerTurn = 3;
+constexpr float RecruitingSeconds = 130;
 constexpr int StatuePrice = 30;
 
 /// The most wanted first.
 constexpr std::string_view Technologies[] = {
-    "冶铁",     "炼钢",      "链甲",     "板甲",      "磨坊烤炉",  "林场",      "招募移民",  "举家迁徙",
-    "弩",       "钢弩",      "民宅扩建1", "拥挤军营1", "民宅扩建2", "拥挤军营2", "民宅扩建3", "拥挤军营3",
+    "冶铁",     "炼钢",      "弩", "链甲", "板甲", "弓箭",      "磨坊烤炉",  "林场",      "招募移民",  "举家迁徙",
+    "钢弩",      "民宅扩建1", "拥挤军营1", "民宅扩建2", "拥挤军营2", "民宅扩建3", "拥挤军营3",
     "餐馆",     "钓鱼码头",  "铁镐",     "铁锯",      "方阵",      "陌刀",      "狂战士",    "连弩",
-    "挖煤营地", "水力锻锤",  "行会1",    "行会2",     "产学研1",   "产学研2",   "弓箭",      "养鸡场",
+    "挖煤营地", "水力锻锤",  "行会1",    "行会2",     "产学研1",   "产学研2",   "养鸡场",
     "牛棚",     "逐水草而居", "远足采集", "蛋糕",      "丰盛早餐",  "大盾",      "耐用补给",  "丰衣足食",
 };
 constexpr std::string_view MagicCards[] = {"雷暴", "雷击次数", "连环闪电", "高压", "火球次数", "治疗次数"};
@@ -61,7 +62,7 @@ void ManageWorkshops()
         if (product.empty() || shop->Stage() != GBuildStage::Completion)
             continue;
         const int spare = Stock(product) - Garrison::Demand(shop->Info->Key);
-        if (shop->IsSwitchedOn() ? spare >= 20 : spare < 15)
+        if (shop->IsSwitchedOn() ? spare >= 25 : spare < 20)
             Moves::SwitchWork(*shop);
     }
 }
@@ -85,6 +86,15 @@ void StaffFarms()
     }
 }
 
+/// Newcomers go to work, except in the last weeks before a wave.
+void Recruit()
+{
+    const bool isArmyFirst = Mode().Save->GetBaseBuildAllocBuilds().front() == Keys::JunYing;
+    const bool isArmyNeeded = SecondsToNextWave() < RecruitingSeconds || Mode().IdleJuMinPopulation() > 0;
+    if (isArmyFirst != isArmyNeeded)
+        Moves::SwapRecruiting();
+}
+
 void Build()
 {
     if (const auto surplus = Garrison::Surplus())
@@ -105,6 +115,8 @@ void RunTown()
         ManageWorkshops();
         StaffFarms();
     }
+    if (!CountryHelper::IsQuanMinJieBing(Country()))
+        Recruit();
     if (!IsBuilding())
         Build();
 }
