@@ -25,6 +25,8 @@ TEST_F(BackdropTest, TheMenusTownPlaysAnHourWithoutADialogOrAReward)
         ASSERT_EQ(DialogText() + ToastText(), "");
     }
     EXPECT_THAT(Announced, testing::Contains(std::pair(4, 1))) << "it has fought and won";
+    EXPECT_LE(Waves().CurrentState(), Cycle::战斗结束) << "its wall stands";
+    EXPECT_GT(Mode().RenKo(), 150);
     EXPECT_EQ(profile.GetResource().Values(), purse);
     EXPECT_THAT(profile.GetAchievements(), testing::IsEmpty());
     EXPECT_EQ(SaveManager::Instance().ReadDataFile(0), "");

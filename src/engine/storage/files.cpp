@@ -76,6 +76,9 @@ std::string Read(const fs::path& file)
     if (!in.IsOpen())
         Fail("read", file);
     std::string bytes;
+    std::error_code unknownSize;
+    if (const auto size = fs::file_size(file, unknownSize); !unknownSize)
+        bytes.reserve(size);
     char buffer[65536];
     while (const ssize_t count = ::read(in.Number(), buffer, sizeof(buffer))) {
         if (count > 0)

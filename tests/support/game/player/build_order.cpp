@@ -36,7 +36,7 @@ constexpr Quota Industry[] = {
 };
 
 constexpr Quota Comforts[] = {
-    {Keys::MoFaXiaoWu, {0, 1, 1, 2, 2}}, {Keys::GuanFu, {1, 2, 3, 3, 3}},       {Keys::TouShiJi, {0, 1, 1, 2, 2}},
+    {Keys::MoFaXiaoWu, {0, 1, 1, 2, 2}}, {Keys::GuanFu, {1, 2, 3, 3, 3}},       {Keys::TouShiJi, {0, 1, 2, 3, 4}},
     {Keys::ShiChang, {0, 1, 2, 2, 2}},   {Keys::XueZheXiaoWu, {1, 3, 3, 3, 3}}, {Keys::TaoJinYingDi, {0, 0, 0, 0, 1}},
 };
 
