@@ -20,7 +20,6 @@ bool PrintWholeTable(Balance::SweepOptions options)
         {.Level = "D2"},
         {.Level = "D3"},
         {.Level = "D4"},
-        {.Level = "D3", .IsResearched = true},
         {.Level = "D4", .IsResearched = true},
         {.Level = "D5", .IsResearched = true},
     };

@@ -11,6 +11,7 @@
 #include "game/buildings/wall_builds.h"
 #include "game/flow/d_battle_stage_procedure.h"
 #include "game/mode/game_mode_default.h"
+#include "game/mode/game_tools.h"
 #include "game/units/hit_range_component.h"
 #include "game/units/look/effect_component.h"
 #include "game/units/look/spine_component.h"
@@ -22,7 +23,6 @@
 #include "gas/runtime/effects/gameplay_effect.h"
 #include "gas/runtime/effects/gameplay_effect_container.h"
 #include "gas/runtime/effects/gameplay_effect_spec.h"
-#include "ui/dialogs/tips_panel.h"
 
 using namespace GAS::Runtime;
 using cfg::data::Global;
@@ -249,5 +249,5 @@ void FightChengQiangDefault::Repair()
         const std::string& name = Manager::GameTables().TBResource[entry.Key].Name;
         needed += fmt::format("{}{}{}", needed.empty() ? "" : "，", entry.Value, name);
     }
-    UI::Toast("资源不足，无法自动修复城墙（需要" + needed + "）");
+    GameTools::Toast("资源不足，无法自动修复城墙（需要" + needed + "）");
 }

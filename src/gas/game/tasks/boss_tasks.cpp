@@ -13,7 +13,6 @@
 #include "game/units/move_component.h"
 #include "gas/game/attribute_sets.h"
 #include "gas/runtime/abilities/ability_spec.h"
-#include "ui/dialogs/tips_panel.h"
 
 using namespace GAS::TaskSupport;
 
@@ -33,7 +32,7 @@ void Smash(GBuildBlockAchieve& building)
     const Vec3 position = building.Node().Position();
     if (!mode.RemoveBuild(building, true, mode.HasGTig(GTigsEnum::自动维修)))
         return;
-    UI::Toast("Boss哥布林王已砸毁" + info.Name);
+    GameTools::Toast("Boss哥布林王已砸毁" + info.Name);
     GameTools::AddResourceInTips(GameTools::Ratio(info.Cost, mode.Attribute().GWChaiChuCaiLiao.CurrentValue()),
                                  position);
 }
