@@ -8,7 +8,6 @@
 #include "support/game/player/town.h"
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 namespace {
 
@@ -75,10 +74,11 @@ protected:
         const float until = Mode().GetTime() + DawdleSeconds;
         PlayUntil([&] { return Mode().GetTime() > until || Newcomer::Sheet() > sheet; }, [] {});
         bool hasSquandered = false;
-        PlayUntil([&] { return hasSquandered; }, [&] {
-            Player.BuildOnAWhim();
-            hasSquandered = true;
-        });
+        PlayUntil([&] { return hasSquandered; },
+                  [&] {
+                      Player.BuildOnAWhim();
+                      hasSquandered = true;
+                  });
         FinishSheet(sheet);
     }
 
@@ -108,8 +108,9 @@ protected:
         Ui.TakePictures("FirstHour-GuidedTask");
         Ui.TapText("接取任务");
         int step = 0;
-        for (const char* control : {"MainPanel/Button (2)", "TechOutsiderItem[援军]/研究",
-                                    "TechOutsiderItem[更强援军1]/研究", "TechsOutsiderPanel/close", "MainPanel/Continue"}) {
+        for (const char* control :
+             {"MainPanel/Button (2)", "TechOutsiderItem[援军]/研究", "TechOutsiderItem[更强援军1]/研究",
+              "TechsOutsiderPanel/close", "MainPanel/Continue"}) {
             RunFor(0.3f);
             Ui.TakePictures(fmt::format("FirstHour-GuidedTask-{}", ++step));
             // The prompt's own button lies over the control.
@@ -143,6 +144,8 @@ TEST_F(FirstHour, LeadsThroughTheTutorialAndTheResearchToASavedGame)
     FinishLoading();
 
     DoGuidedTask();
+    EXPECT_THAT(StoredProfile().Achievements.value(), testing::Contains("01_初出茅庐"))
+        << "it pays what the task promises";
     EXPECT_THAT(StoredProfile().TechOutsiders.value(), ElementsAre("援军", "更强援军1"));
     LoadSlot(0);
     EXPECT_EQ(Mode().Save->GetId(), tutorialTown);
