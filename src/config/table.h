@@ -28,8 +28,8 @@ public:
     using KeyView = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, Key>;
 
     Table() = default;
-    Table(Table&&) = default;
-    Table& operator=(Table&&) = default;
+    Table(Table&&) noexcept = default;
+    Table& operator=(Table&&) noexcept = default;
 
     explicit Table(TableBuffer& buffer)
     {

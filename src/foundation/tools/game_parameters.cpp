@@ -61,7 +61,9 @@ bool GameParameters::GetBoolParameter(int index, bool defaultValue) const
 std::string GameParameters::GetStringParameter(int index, std::string defaultValue) const
 {
     const std::string* piece = Find(index);
-    return piece ? *piece : std::move(defaultValue);
+    if (piece)
+        return *piece;
+    return defaultValue;
 }
 
 const std::string* GameParameters::Find(int index) const

@@ -252,7 +252,7 @@ void GBuildBlockAchieve::SetStage(GBuildStage stage)
 
 void GBuildBlockAchieve::ChangeStage(GBuildStage stage)
 {
-    const GBuildStage old = std::exchange(_Stage, stage);
+    const GBuildStage old = std::exchange(_stage, stage);
     if (old == stage)
         return;
     if (old == GBuildStage::Build)

@@ -50,7 +50,7 @@ public:
     Multicast<> OnGSCompletionExitAction;
     Multicast<> OnStageUpdateAction;
 
-    GBuildStage Stage() const { return _Stage; }
+    GBuildStage Stage() const { return _stage; }
     GAS::Runtime::AS_GBuildAttribute& Attribute() const;
     float BuildMaxTime() const;
     /// Room for residents (JuMin) and for soldiers (ShiBing).
@@ -116,7 +116,7 @@ private:
     float OnJuMinMaxChange(GAS::Runtime::AttributeBase&, float value);
     float OnShiBingMaxChange(GAS::Runtime::AttributeBase&, float value);
 
-    GBuildStage _Stage = GBuildStage::None;
+    GBuildStage _stage = GBuildStage::None;
     float _oldShuXingChanChu = 0;
     float _oldZiYuanChanChu = 0;
     bool _isShuXingChanChuUpdate = false;

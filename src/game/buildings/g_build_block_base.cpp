@@ -24,11 +24,11 @@ void GBuildBlockBase::OnGInit(Vec2i xy, const cfg::data::Build* info)
     XY = xy;
     if (info)
         Info = info;
-    _IsInit = true;
+    _isInit = true;
 }
 
 void GBuildBlockBase::OnDestroyed()
 {
-    if (std::exchange(_IsInit, false))
+    if (std::exchange(_isInit, false))
         OnGRemove();
 }

@@ -17,7 +17,7 @@ public:
 
     void SetInfo(const cfg::data::Build* info) { Info = info; }
     /// False for a drag preview, which is never put on a tile, and after removal.
-    bool IsInit() const { return _IsInit; }
+    bool IsInit() const { return _isInit; }
     /// Whether it has a row with that key, or with that class among its `Classifieds`.
     bool HasKey(std::string_view key) const;
     bool HasClass(int classification) const;
@@ -32,5 +32,5 @@ public:
     void OnDestroyed() override;
 
 private:
-    bool _IsInit = false;
+    bool _isInit = false;
 };

@@ -51,7 +51,7 @@ void GBuildBlockBuilder::OnGInit(Vec2i xy, const cfg::data::Build* info)
 {
     GBuildBlockAchieve::OnGInit(xy, info);
     JianZhuGongRenActivator = std::make_shared<MultiConditionActivator>();
-    JianZhuGongRenActivator->AddCondition({this, [this] { return _JianZhuGongRenCount >= JianZhuCount; }});
+    JianZhuGongRenActivator->AddCondition({this, [this] { return _jianZhuGongRenCount >= JianZhuCount; }});
     JianZhuGongRenActivator->AddStateUpdate({this, &GBuildBlockBuilder::OnJianZhuGongRenStateUpdate});
     JianZhuCount = info ? info->BuildCount : 1;
 
@@ -207,14 +207,14 @@ void GBuildBlockBuilder::OnCrewArrived()
     // A site that was finished or removed meanwhile has handed its crew back already.
     if (Stage() != GBuildStage::Build)
         return;
-    if (_JianZhuGongRenCount < Mode().GetJianZhuGongFangCount(*this))
-        ++_JianZhuGongRenCount;
+    if (_jianZhuGongRenCount < Mode().GetJianZhuGongFangCount(*this))
+        ++_jianZhuGongRenCount;
     EvaluateCrewGate();
 }
 
 void GBuildBlockBuilder::JianZhuGongRenClear()
 {
-    _JianZhuGongRenCount = 0;
+    _jianZhuGongRenCount = 0;
     if (GameModeDefault* mode = FindMode())
         mode->BuildCancelJianZhuGongRen(*this);
 }

@@ -37,11 +37,11 @@ public:
     void WriteBuildAssignWorkers(int count) override;
 
     /// Whether it may have workers: the player's switch is on and the adjacency rules allow it.
-    bool IsWorker() const { return _IsWorker && _IsAllowWorker; }
+    bool IsWorker() const { return _isWorker && _isAllowWorker; }
     /// The player's switch alone, which is what a save keeps.
-    bool IsSwitchedOn() const { return _IsWorker; }
+    bool IsSwitchedOn() const { return _isWorker; }
     virtual void SetIsWorker(bool isWorker);
-    bool IsAllowWorker() const { return _IsAllowWorker; }
+    bool IsAllowWorker() const { return _isAllowWorker; }
     void SetIsAllowWorker(bool isAllowed);
 
     /// Hands the site's crew back to the workshops.
@@ -91,10 +91,10 @@ private:
 
     std::shared_ptr<MultiConditionActivator> JianZhuGongRenActivator;
     BoardWatch _messages;
-    int _JianZhuGongRenCount = 0;
+    int _jianZhuGongRenCount = 0;
     bool _isWaitJuMinArrive = true;
-    bool _IsWorker = true;
-    bool _IsAllowWorker = true;
+    bool _isWorker = true;
+    bool _isAllowWorker = true;
     /// Resource keys with +1 or -1.
     std::deque<std::pair<std::string, int>> m_TipsResQueue;
     bool m_IsRunTipsRes = false;

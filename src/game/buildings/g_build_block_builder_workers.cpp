@@ -76,7 +76,7 @@ void GBuildBlockBuilder::EvaluateProductionGates() const
 
 void GBuildBlockBuilder::SetIsWorker(bool isWorker)
 {
-    _IsWorker = isWorker;
+    _isWorker = isWorker;
     if (!IsWorker())
         Mode().BuildAssignWorkers(*this, 0);
     Event::Bus().TriggerEvent<Event::AutoWorkerUpdate>();
@@ -84,10 +84,10 @@ void GBuildBlockBuilder::SetIsWorker(bool isWorker)
 
 void GBuildBlockBuilder::SetIsAllowWorker(bool isAllowed)
 {
-    const bool wasAllowed = std::exchange(_IsAllowWorker, isAllowed);
+    const bool wasAllowed = std::exchange(_isAllowWorker, isAllowed);
     SetShown(NoXiangLin, !isAllowed);
     if (wasAllowed != isAllowed)
-        SetIsWorker(_IsWorker);
+        SetIsWorker(_isWorker);
 }
 
 void GBuildBlockBuilder::WatchGate(MultiConditionActivator& gate)

@@ -30,21 +30,42 @@ namespace {
 
 constexpr float CorpseSeconds = 2;
 
-bool IsMelee(TagSpan attackTags) { return TagHelper::IsTagInList(GTagLib::Fight_攻击类型_近战攻击(), attackTags); }
+bool IsMelee(TagSpan attackTags)
+{
+    return TagHelper::IsTagInList(GTagLib::Fight_攻击类型_近战攻击(), attackTags);
+}
 
-bool IsRanged(TagSpan attackTags) { return TagHelper::IsTagInList(GTagLib::Fight_攻击类型_远程攻击(), attackTags); }
+bool IsRanged(TagSpan attackTags)
+{
+    return TagHelper::IsTagInList(GTagLib::Fight_攻击类型_远程攻击(), attackTags);
+}
 
-void PlaySound(std::string_view file) { Manager::AudioManager::Instance().PlaySfx(file); }
+void PlaySound(std::string_view file)
+{
+    Manager::AudioManager::Instance().PlaySfx(file);
+}
 
 } // namespace
 
-CAiComponent& FightCharacterDefault::CAi() const { return Node().RequireComponent<CAiComponent>(); }
+CAiComponent& FightCharacterDefault::CAi() const
+{
+    return Node().RequireComponent<CAiComponent>();
+}
 
-CFormationComponent& FightCharacterDefault::CFormation() const { return Node().RequireComponent<CFormationComponent>(); }
+CFormationComponent& FightCharacterDefault::CFormation() const
+{
+    return Node().RequireComponent<CFormationComponent>();
+}
 
-CEffectComponent& FightCharacterDefault::CEffect() const { return Node().RequireComponent<CEffectComponent>(); }
+CEffectComponent& FightCharacterDefault::CEffect() const
+{
+    return Node().RequireComponent<CEffectComponent>();
+}
 
-CWeaponComponent& FightCharacterDefault::CWeapon() const { return Node().RequireComponent<CWeaponComponent>(); }
+CWeaponComponent& FightCharacterDefault::CWeapon() const
+{
+    return Node().RequireComponent<CWeaponComponent>();
+}
 
 CAbilityReleaseComponent& FightCharacterDefault::CAbilityRelease() const
 {
@@ -94,19 +115,22 @@ void FightCharacterDefault::FightAIEnable()
     CAi().Run();
 }
 
-void FightCharacterDefault::FightAIDisable() { CAi().End(); }
+void FightCharacterDefault::FightAIDisable()
+{
+    CAi().End();
+}
 
 void FightCharacterDefault::EnableInvincibility()
 {
     // A second application would lose the first, which could then never be taken back.
-    if (!_InvincibilityEffect)
-        _InvincibilityEffect = ASC->ApplyGameplayEffectToSelf(GetGameplayEffect(GEffectEnum::GE_角色无敌));
+    if (!_invincibilityEffect)
+        _invincibilityEffect = ASC->ApplyGameplayEffectToSelf(GetGameplayEffect(GEffectEnum::GE_角色无敌));
 }
 
 void FightCharacterDefault::DisableInvincibility()
 {
-    if (_InvincibilityEffect)
-        ASC->RemoveGameplayEffect(std::exchange(_InvincibilityEffect, nullptr));
+    if (_invincibilityEffect)
+        ASC->RemoveGameplayEffect(std::exchange(_invincibilityEffect, nullptr));
 }
 
 void FightCharacterDefault::OnKilled()

@@ -86,5 +86,5 @@ private:
     void OnInterrupt(const Event::Fight_OnAbility_Interrupt& message);
     void Popup(std::string text, Color color) const;
 
-    GAS::Runtime::EffectSpecRef _InvincibilityEffect;
+    GAS::Runtime::EffectSpecRef _invincibilityEffect;
 };

@@ -58,13 +58,22 @@ const WallKind* KindOf(const ChengQiangBuild* build)
     return nullptr;
 }
 
-GameplayEffectPtr DeathEffect() { return Tools::GasTools::GetGameplayEffect(GAS::GEffectEnum::GE_城墙死亡); }
+GameplayEffectPtr DeathEffect()
+{
+    return Tools::GasTools::GetGameplayEffect(GAS::GEffectEnum::GE_城墙死亡);
+}
 
 } // namespace
 
-ChengQiangBuild* FightChengQiangDefault::Build() const { return Node().GetComponent<ChengQiangBuild>(); }
+ChengQiangBuild* FightChengQiangDefault::Build() const
+{
+    return Node().GetComponent<ChengQiangBuild>();
+}
 
-CEffectComponent& FightChengQiangDefault::CEffect() const { return Node().RequireComponent<CEffectComponent>(); }
+CEffectComponent& FightChengQiangDefault::CEffect() const
+{
+    return Node().RequireComponent<CEffectComponent>();
+}
 
 int FightChengQiangDefault::GetBloodValue() const
 {
@@ -141,7 +150,9 @@ void FightChengQiangDefault::OnCDestroy()
 void FightChengQiangDefault::OnAscEnable(std::string_view path)
 {
     FightCharacterBase::OnAscEnable(path);
-    const auto onBloodChange = [this](AttributeBase&, float oldValue, float newValue) { OnBloodChange(oldValue, newValue); };
+    const auto onBloodChange = [this](AttributeBase&, float oldValue, float newValue) {
+        OnBloodChange(oldValue, newValue);
+    };
     Attribute->FBlood.RegisterPostCurrentValueChange({this, onBloodChange});
 }
 
@@ -200,9 +211,9 @@ void FightChengQiangDefault::Shake()
 {
     if (!UIRoot)
         return;
-    _FBloodTweener.Kill();
+    _fBloodTweener.Kill();
     UIRoot->SetLocalPosition(Vec3(0));
-    _FBloodTweener = Tweens::ShakePosition(*UIRoot, _duration, {_shakeX, _shakeY}, _vibrato, _randomness);
+    _fBloodTweener = Tweens::ShakePosition(*UIRoot, _duration, {_shakeX, _shakeY}, _vibrato, _randomness);
 }
 
 std::vector<cfg::Common::KeyValueInt> FightChengQiangDefault::GetRepairCost() const
@@ -219,7 +230,10 @@ void FightChengQiangDefault::OnProcedureUpdate(const Event::GameStageProcedureUp
         TryAutoRepair();
 }
 
-void FightChengQiangDefault::TryAutoRepair() { Spawn(CurrentLife(), RepairSoon(this)); }
+void FightChengQiangDefault::TryAutoRepair()
+{
+    Spawn(CurrentLife(), RepairSoon(this));
+}
 
 Task<> FightChengQiangDefault::RepairSoon(LifeHandle<FightChengQiangDefault> wall)
 {

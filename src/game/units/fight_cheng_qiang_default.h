@@ -68,5 +68,5 @@ private:
     int _vibrato = 10;
     float _randomness = 90;
     float _duration = 0.3f;
-    Tween _FBloodTweener;
+    Tween _fBloodTweener;
 };
