@@ -143,7 +143,7 @@ protected:
         EXPECT_LT(Hand.SecondsWithoutControls(), LongestLockOutSeconds) << "locked out of:\n" << UiDriver::AllText();
     }
 
-    void ExpectEverySaveToLoad()
+    void QuitAndLoadEverySave()
     {
         RestartEngine();
         GameFixture::BootServices();
@@ -205,7 +205,9 @@ TEST_P(RandomInput, BreaksNothing)
             Hurry();
     }
     fmt::print("{} events; seen: {}\n", Hand.EventCount(), fmt::join(Seen, " "));
-    ExpectEverySaveToLoad();
+    if (Hand.OneIn(2))
+        Hand.GrabSomething();
+    QuitAndLoadEverySave();
 }
 
 auto Seeds()

@@ -3,8 +3,8 @@
 #include "game/mode/game_mode_default.h"
 #include "ui/ingame/build/build_panel_item.h"
 #include "ui/ingame/build/ui_place_block.h"
-#include "ui/ingame/game_mode_default_panel.h"
 #include "ui/ingame/field_points.h"
+#include "ui/ingame/game_mode_default_panel.h"
 
 namespace UI::Panels {
 
@@ -56,6 +56,9 @@ void GameModeDefaultPanel::OnBuildPreviewMove(BuildPanelItem& item, UIPlaceBlock
 
 void GameModeDefaultPanel::OnBuildPreviewPlaced(BuildPanelItem& item, UIPlaceBlock* /*block*/, Vec2 local)
 {
+    // When the window is closed in mid-drag, the game and its camera have gone before the card.
+    if (!GameModeDefault::Current())
+        return;
     Event::Bus().TriggerEvent<Event::GameHideTooltips>();
     Event::Bus().TriggerEvent(
         Event::GamePlaceBuild{.Info = item.Info, .World = Field::ScreenToWorld(local), .IsPlace = true});

@@ -73,6 +73,17 @@ void RandomPlayer::MakeGesture()
         Wait(static_cast<float>(1 + Below(3)));
 }
 
+void RandomPlayer::GrabSomething()
+{
+    Vec2 target = ChooseTarget();
+    for (int tries = 20; tries > 0 && !IsDraggable(target); --tries)
+        target = ChooseTarget();
+    Send({.Type = Kind::PointerDown, .Position = target});
+    Wait(0.7f);
+    Send({.Type = Kind::PointerMove, .Position = AnyPoint()});
+    StepFrame(SlowFrame);
+}
+
 Vec2 RandomPlayer::AnyPoint()
 {
     // A held pointer is reported beyond the window's edge too.

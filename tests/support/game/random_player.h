@@ -16,6 +16,9 @@ public:
     /// One tap, long press, drag or the like, with the frames that it takes.
     void MakeGesture();
 
+    /// Begins a drag and does not end it.
+    void GrabSomething();
+
     int EventCount() const { return _eventCount; }
     /// How much real time has passed since a control was last found within reach.
     float SecondsWithoutControls() const { return _secondsWithoutControls; }

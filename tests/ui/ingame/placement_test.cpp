@@ -78,6 +78,13 @@ TEST_F(Placement, RemovingAllPanelsInMidDragLeavesNoneBehind)
     EXPECT_EQ(Engine::Time::Scale(), 1);
 }
 
+TEST_F(Placement, QuittingInMidDragLogsNoError)
+{
+    Ui.LongPress(Card("QuickBar", "101"));
+    ASSERT_TRUE(Ui.IsShown("UIPlaceBlock"));
+    RestartEngine();
+}
+
 TEST_F(Placement, APressThatStraysNeverBecomesADrag)
 {
     const UiDriver::Target card(Card("QuickBar", "101"));
