@@ -87,8 +87,7 @@ protected:
     {
         Ui.TakePictures(fmt::format("FirstHour-{:02}-Sheet", sheet));
         while (Player.AnswerPanel())
-            Step(2);
-        RunFor(0.3f);
+            RunFor(0.3f);
         Ui.TakePictures(fmt::format("FirstHour-{:02}-Town", sheet));
         for (const auto& task : Tutorial().Tutorials) {
             if (task->Args[0] == "建造" && Town::State() == Cycle::和平)

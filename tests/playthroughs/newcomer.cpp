@@ -28,11 +28,20 @@ using namespace Manager::BuildKeys;
 
 constexpr int StatuePrice = 30;
 
-GameModeDefaultPanel& Screen() { return UI::GetUI<GameModeDefaultPanel>(); }
+GameModeDefaultPanel& Screen()
+{
+    return UI::GetUI<GameModeDefaultPanel>();
+}
 
-bool IsPeace() { return Town::State() == Cycle::和平; }
+bool IsPeace()
+{
+    return Town::State() == Cycle::和平;
+}
 
-bool CanPress(std::string_view path) { return UiDriver::IsShown(path) && UiDriver::IsReachable(UiDriver::Control(path)); }
+bool CanPress(std::string_view path)
+{
+    return UiDriver::IsShown(path) && UiDriver::IsReachable(UiDriver::Control(path));
+}
 
 BuildPanelItem* CardIn(const SceneObject& list, std::string_view key)
 {
@@ -78,12 +87,28 @@ bool WouldSuit(std::string_view key, Vec2i tile)
 /// Nobody pulls down a camp, or the only builders.
 bool IsSpare(std::string_view key)
 {
-    return key != CaiShiChang && key != FaMuYingDi && key != CaiJiYingDi && (key != JianZhuGongFang || Town::Count(key) > 1);
+    return key != CaiShiChang && key != FaMuYingDi && key != CaiJiYingDi &&
+           (key != JianZhuGongFang || Town::Count(key) > 1);
+}
+
+/// A town out of both food and idle hands cannot staff a new field until some workshop lets its people go.
+GBuildBlockBuilder* WorkshopToPause()
+{
+    if (Town::Food() > Mode().RenKo() || Mode().IdleJuMinPopulation() > 0)
+        return nullptr;
+    for (GBuildBlockBuilder* building : Town::Workplaces()) {
+        if (building->Info->Key == MuJiangPu && building->JuMinWorker() > 0)
+            return building;
+    }
+    return nullptr;
 }
 
 } // namespace
 
-int Newcomer::Sheet() { return Mode().GetProcedure<DBeginnerTutorialProcedure>().BTutorialIndex; }
+int Newcomer::Sheet()
+{
+    return Mode().GetProcedure<DBeginnerTutorialProcedure>().BTutorialIndex;
+}
 
 bool Newcomer::AnswerPanel()
 {
@@ -136,6 +161,8 @@ void Newcomer::WorkOn(const std::vector<std::string>& task)
             _ui.Drag(*Screen().UISkills[0], UiDriver::World({12, 3}));
     } else if (kind == "建造") {
         Build(task[1]);
+    } else if (GBuildBlockBuilder* workshop = WorkshopToPause()) {
+        PressInBoxOf(*workshop, "PopupInfoPanel/LeftButton");
     } else if (Town::Jobs() > Town::Beds() && !Town::IsBuilding()) {
         Build(MinZhai);
     } else if (Town::Food() <= Mode().RenKo() && !Town::IsBuilding() && !Town::AllowedTiles(MaiTian).empty()) {
@@ -194,11 +221,15 @@ void Newcomer::MakeRoomFor(const std::string& key)
     for (GBuildBlockBuilder* building : Town::Workplaces()) {
         if (!IsSpare(building->Info->Key) || !WouldSuit(key, building->XY))
             continue;
-        _ui.Tap(UiDriver::World(building->XY));
-        if (CanPress("PopupInfoPanel/RightButton"))
-            _ui.Tap("PopupInfoPanel/RightButton");
-        return;
+        return PressInBoxOf(*building, "PopupInfoPanel/RightButton");
     }
+}
+
+void Newcomer::PressInBoxOf(const GBuildBlockBuilder& building, const char* button)
+{
+    _ui.Tap(UiDriver::World(building.XY));
+    if (CanPress(button))
+        _ui.Tap(button);
 }
 
 void Newcomer::RepairStatue()

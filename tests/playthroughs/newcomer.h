@@ -28,6 +28,7 @@ private:
     void WorkOn(const std::vector<std::string>& task);
     void Place(const std::string& key, Vec2i tile);
     void MakeRoomFor(const std::string& key);
+    void PressInBoxOf(const GBuildBlockBuilder& building, const char* button);
     void RepairStatue();
 
     UiDriver& _ui;
