@@ -96,9 +96,12 @@ GBuildBlockBuilder* WorkshopToPause()
 {
     if (Town::Food() > Mode().RenKo() || Mode().IdleJuMinPopulation() > 0)
         return nullptr;
-    for (GBuildBlockBuilder* building : Town::Workplaces()) {
-        if (building->Info->Key == MuJiangPu && building->JuMinWorker() > 0)
-            return building;
+    for (std::string_view key : {MuJiangPu, XueZheXiaoWu}) {
+        for (GBuildBlockBuilder* building : Town::Workplaces()) {
+            const bool isNeeded = key == XueZheXiaoWu && !Mode().LockTechs.empty();
+            if (building->Info->Key == key && building->JuMinWorker() > 0 && !isNeeded)
+                return building;
+        }
     }
     return nullptr;
 }
@@ -211,15 +214,22 @@ void Newcomer::Place(const std::string& key, Vec2i tile)
     // A draw may have come up over the menu.
     while (AnswerPanel()) {
     }
-    _ui.Tap(*CardIn(UiDriver::Control("BuildPanel/BuildScrollView"), key)->BuildButton);
+    // ... or a fight may have taken the button away under the pointer.
+    if (!UiDriver::IsShown("BuildPanel"))
+        return;
+    const BuildPanelItem* card = CardIn(UiDriver::Control("BuildPanel/BuildScrollView"), key);
+    if (!card)
+        throw std::runtime_error("the build menu has no card for " + key);
+    _ui.Tap(*card->BuildButton);
     _ui.Tap(UiDriver::World(tile));
 }
 
 /// Pulls down a building that has taken one of the only tiles for this one.
 void Newcomer::MakeRoomFor(const std::string& key)
 {
-    for (GBuildBlockBuilder* building : Town::Workplaces()) {
-        if (!IsSpare(building->Info->Key) || !WouldSuit(key, building->XY))
+    for (GBuildBlockBase* standing : Mode().GetCityBuilds()) {
+        const auto* building = dynamic_cast<GBuildBlockBuilder*>(standing);
+        if (!building || !IsSpare(building->Info->Key) || !WouldSuit(key, building->XY))
             continue;
         return PressInBoxOf(*building, "PopupInfoPanel/RightButton");
     }
