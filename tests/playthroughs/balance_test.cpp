@@ -1,3 +1,4 @@
+#include "game/save/sample_runs.h"
 #include "support/game/playthrough.h"
 
 namespace {
@@ -40,6 +41,16 @@ TEST_F(Playthrough, TheSameSeedAndMovesGiveTheSameRecord)
     const std::string first = record(7);
     EXPECT_NE(record(8), first);
     EXPECT_EQ(record(7), first);
+}
+
+TEST_F(Playthrough, TheDevelopersSampleIsATownThatGoesOn)
+{
+    LoadGame(Game::Save::SampleRuns::Developer());
+    RunFor(5);
+
+    EXPECT_FALSE(WasLogged("OnContinueGame"));
+    EXPECT_EQ(Mode().Save->GetStageIndex(), 2);
+    EXPECT_GT(Mode().RenKo(), 30);
 }
 
 } // namespace
