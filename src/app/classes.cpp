@@ -14,8 +14,8 @@
 #include "ui/dialogs/classes.h"
 #include "ui/framework/classes.h"
 #include "ui/ingame/classes.h"
-#include "ui/popups/classes.h"
 #include "ui/menus/classes.h"
+#include "ui/popups/classes.h"
 
 void RegisterGameClasses()
 {

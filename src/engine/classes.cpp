@@ -1,10 +1,10 @@
 #include "engine/classes.h"
 
 #include "engine/animation/classes.h"
+#include "engine/audio/classes.h"
 #include "engine/behavior/behavior_tree.h"
 #include "engine/paths/path_finder.h"
 #include "engine/physics/physics.h"
-#include "engine/audio/classes.h"
 #include "engine/render/classes.h"
 #include "engine/text/classes.h"
 #include "engine/widgets/classes.h"

@@ -18,13 +18,13 @@ std::string AudioPath(std::string_view key)
 
 void AssetManager::Initialized()
 {
-    _loadAssetDic.Clear();
-    _loadSpriteDic.Clear();
+    loadAssetDic.Clear();
+    loadSpriteDic.Clear();
 }
 
 std::shared_ptr<const Engine::Asset> AssetManager::Load(std::string_view path, bool (*isOfKind)(const Engine::Asset&))
 {
-    if (const auto* cached = _loadAssetDic.Find(path)) {
+    if (const auto* cached = loadAssetDic.Find(path)) {
         if (*cached && !isOfKind(**cached))
             throw Engine::InvalidCastError(fmt::format("'{}' was loaded as another kind of asset", path));
         return *cached;
@@ -32,16 +32,16 @@ std::shared_ptr<const Engine::Asset> AssetManager::Load(std::string_view path, b
     auto asset = Engine::Assets().Load(path);
     if (asset && !isOfKind(*asset))
         asset = nullptr;
-    return _loadAssetDic[path] = std::move(asset);
+    return loadAssetDic[path] = std::move(asset);
 }
 
 std::shared_ptr<const Engine::Sprite> AssetManager::LoadSprite(std::string_view path, std::string_view name)
 {
     const std::string key = fmt::format("[{}]_[{}]", path, name);
-    if (const auto* cached = _loadSpriteDic.Find(key))
+    if (const auto* cached = loadSpriteDic.Find(key))
         return *cached;
     const auto atlas = LoadAsset<Engine::SpriteAtlas>(path);
-    return _loadSpriteDic.Add(key, atlas ? atlas->GetSprite(name) : nullptr);
+    return loadSpriteDic.Add(key, atlas ? atlas->GetSprite(name) : nullptr);
 }
 
 std::shared_ptr<const Engine::AudioClip> AssetManager::GetAudio(std::string_view key)
@@ -51,7 +51,7 @@ std::shared_ptr<const Engine::AudioClip> AssetManager::GetAudio(std::string_view
 
 void AssetManager::ReleaseAsset(std::string_view path)
 {
-    if (_loadAssetDic.Remove(path))
+    if (loadAssetDic.Remove(path))
         Engine::Assets().Release(path);
 }
 

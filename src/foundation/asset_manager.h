@@ -38,8 +38,8 @@ public:
 private:
     std::shared_ptr<const Engine::Asset> Load(std::string_view path, bool (*isOfKind)(const Engine::Asset&));
 
-    SlotMap<std::string, std::shared_ptr<const Engine::Asset>> _loadAssetDic;
-    SlotMap<std::string, std::shared_ptr<const Engine::Sprite>> _loadSpriteDic;
+    SlotMap<std::string, std::shared_ptr<const Engine::Asset>> loadAssetDic;
+    SlotMap<std::string, std::shared_ptr<const Engine::Sprite>> loadSpriteDic;
 };
 
 } // namespace Manager

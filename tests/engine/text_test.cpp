@@ -52,8 +52,8 @@ TEST_F(TextTest, WhatIsNoTagIsShownAsItStands)
 
 TEST_F(TextTest, TagsNestAndClose)
 {
-    const MarkedText text =
-        ParseMarkup("<color=#FF0000>甲<color=#0000FF><size=\"10\"><voffset=0.5em>乙</voffset></size></color>丙</color>丁");
+    const MarkedText text = ParseMarkup(
+        "<color=#FF0000>甲<color=#0000FF><size=\"10\"><voffset=0.5em>乙</voffset></size></color>丙</color>丁");
     const std::vector<PlacedCharacter> placed = LayOutText(text, Plain, 1000).Characters;
     ASSERT_EQ(placed.size(), 4u);
     EXPECT_EQ(placed[1].Mark.Tint, Color::Blue);

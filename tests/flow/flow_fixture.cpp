@@ -14,12 +14,20 @@ FlowFixture::FlowFixture()
     Game::Screens::Get().ShowMainPanel = [this] { ++MenuShowings; };
     Game::Screens::Get().ShowSaveReadPanel = [this] { ++SaveListShowings; };
     Event::Bus().AddListener<Event::GameStageProcedureUpdate>(
-        {_listening, [this](const Event::GameStageProcedureUpdate& change) { Announced.emplace_back(change.OldId, change.NewId); }});
+        {_listening, [this](const Event::GameStageProcedureUpdate& change) {
+             Announced.emplace_back(change.OldId, change.NewId);
+         }});
 }
 
-int FlowFixture::Residents() { return Engine::ToInt(Mode().Attribute().GJuMin.CurrentValue()); }
+int FlowFixture::Residents()
+{
+    return Engine::ToInt(Mode().Attribute().GJuMin.CurrentValue());
+}
 
-int FlowFixture::Soldiers() { return Engine::ToInt(Mode().Attribute().GShiBing.CurrentValue()); }
+int FlowFixture::Soldiers()
+{
+    return Engine::ToInt(Mode().Attribute().GShiBing.CurrentValue());
+}
 
 std::vector<FightCharacterDefault*> FlowFixture::Fighters(FightPowerType side)
 {

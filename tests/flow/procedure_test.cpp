@@ -15,7 +15,10 @@ constexpr int Kill = GmProcedureState::Kill;
 /// Gives its answers in turn, the last for ever, and writes "+a", "a" and "-a" for its start, step and end.
 class Scripted final : public GameModeProcedureExecute {
 public:
-    Scripted(std::string& trace, char name, std::vector<int> answers) : _trace(trace), _name(name), _answers(std::move(answers)) {}
+    Scripted(std::string& trace, char name, std::vector<int> answers)
+        : _trace(trace), _name(name), _answers(std::move(answers))
+    {
+    }
 
     void Start() override { _trace += {'+', _name}; }
     void End() override { _trace += {'-', _name}; }

@@ -58,10 +58,9 @@ public:
     /// They last for two hours from now.
     void HandOutCredentials(std::string_view id)
     {
-        Answer("/CloudStorageSts",
-               fmt::format(R"({{"data":{{"startTime":1,"expiredTime":{},"credentials":
+        Answer("/CloudStorageSts", fmt::format(R"({{"data":{{"startTime":1,"expiredTime":{},"credentials":
                    {{"tmpSecretId":"{}","tmpSecretKey":"SECRET-key","sessionToken":"SECRET-session"}}}}}})",
-                           Engine::WallClock::UtcMilliseconds() / 1000 + 7200, id));
+                                               Engine::WallClock::UtcMilliseconds() / 1000 + 7200, id));
     }
 
     int CountOf(std::string_view path)

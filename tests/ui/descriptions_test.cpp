@@ -108,20 +108,20 @@ protected:
 TEST_F(DescriptionsTest, EveryTextOfTheTablesExpandsInEveryCountry)
 {
     for (const std::string_view country : CountryHelper::AllCountries) {
-    SCOPED_TRACE(country);
-    StartGame(std::string(country));
-    for (const auto& tech : GameTables().TBTechs.DataList) {
-        EXPECT_NE(Descriptions::Of(tech), "") << tech.Key;
-        ExpectFinished(Descriptions::Of(tech) + Descriptions::Prerequisites(tech) + Descriptions::Successors(tech),
-                       tech.Key);
-    }
-    for (const auto& card : GameTables().TBMSkillCard.DataList)
-        ExpectFinished(Descriptions::Of(card), card.Key);
-    ExpectBuildingsFinished();
+        SCOPED_TRACE(country);
+        StartGame(std::string(country));
+        for (const auto& tech : GameTables().TBTechs.DataList) {
+            EXPECT_NE(Descriptions::Of(tech), "") << tech.Key;
+            ExpectFinished(Descriptions::Of(tech) + Descriptions::Prerequisites(tech) + Descriptions::Successors(tech),
+                           tech.Key);
+        }
+        for (const auto& card : GameTables().TBMSkillCard.DataList)
+            ExpectFinished(Descriptions::Of(card), card.Key);
+        ExpectBuildingsFinished();
 
-    for (const auto& tech : GameTables().TBTechs.DataList)
-        Research(tech.Key);
-    ExpectBuildingsFinished();
+        for (const auto& tech : GameTables().TBTechs.DataList)
+            Research(tech.Key);
+        ExpectBuildingsFinished();
     }
 }
 

@@ -14,7 +14,8 @@ std::vector<FightCharacterDefault*> BattleFixture::Living(FightPowerType side)
 {
     std::vector<FightCharacterDefault*> living;
     for (const auto& fight : Mode().GetFights()) {
-        if (auto* fighter = fight.As<FightCharacterDefault>(); fighter && fighter->Power == side && !fighter->IsKilled())
+        if (auto* fighter = fight.As<FightCharacterDefault>();
+            fighter && fighter->Power == side && !fighter->IsKilled())
             living.push_back(fighter);
     }
     return living;

@@ -18,7 +18,8 @@ using namespace Player::Town;
 void PrintTown()
 {
     const Player::Wish next = Player::NextProject();
-    fmt::print("wave {} at {:.0f} s, stage {}: {} people, {} food, {} beds, {} jobs, room for {} soldiers, {} techs; wants {}\n   ",
+    fmt::print("wave {} at {:.0f} s, stage {}: {} people, {} food, {} beds, {} jobs, room for {} soldiers, {} techs; "
+               "wants {}\n   ",
                WavesBeaten() + 1, Mode().GetTime(), Stage() + 1, Mode().RenKo(), Food(), Beds(), Jobs(),
                Player::Garrison::Capacity(), Mode().Save->GetKeJis().size(), next ? Row(next->Key).Name : "nothing");
     for (const auto& [resource, amount] : Mode().Save->GetResource()) {

@@ -35,7 +35,8 @@ Result PlayOne(const Setup& setup)
                   .End = outcome.End,
                   .WavesBeaten = outcome.WavesBeaten,
                   .Stage = Player::Town::Stage(),
-                  .HasEconomy = Player::Town::Count(Keys::FaMuYingDi) > 0 && Player::Town::Count(Keys::CaiShiChang) > 0};
+                  .HasEconomy =
+                      Player::Town::Count(Keys::FaMuYingDi) > 0 && Player::Town::Count(Keys::CaiShiChang) > 0};
     for (const Playthrough::Battle& battle : outcome.Battles) {
         result.Sent += battle.Soldiers;
         result.Fallen += battle.Fallen;
@@ -106,7 +107,8 @@ void PrintSweepHeader(const SweepOptions& options)
 
 bool PrintSweep(const Setup& setup, const SweepOptions& options)
 {
-    std::string line = "| " + setup.Level + (setup.IsResearched ? ", all research" : "") + (setup.IsIdle ? ", idle" : "");
+    std::string line =
+        "| " + setup.Level + (setup.IsResearched ? ", all research" : "") + (setup.IsIdle ? ", idle" : "");
     bool isSound = true;
     for (const std::vector<Result>& results : PlayAll(setup, options)) {
         line += " | " + Summary(results);

@@ -46,9 +46,8 @@ void Write(TableWriter& writer, DataNode& node)
     } else if constexpr (Engine::Described<T>) {
         CompleteRecord(node, FieldsOf<T>());
         const T record;
-        T::VisitFields(record, [&]<class Field>(std::string_view name, const Field&) {
-            Write<Field>(writer, *node.Find(name));
-        });
+        T::VisitFields(
+            record, [&]<class Field>(std::string_view name, const Field&) { Write<Field>(writer, *node.Find(name)); });
     } else {
         if (!node.IsList())
             node.Fail("expected a list");

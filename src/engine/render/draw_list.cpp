@@ -60,7 +60,9 @@ void ClipPolygon(std::vector<Vec2>& polygon, const Rect& bounds)
 {
     for (int side = 0; side < 4; ++side) {
         const int axis = side % 2;
-        const auto depth = [&](Vec2 at) { return side < 2 ? at[axis] - bounds.Min[axis] : bounds.Max[axis] - at[axis]; };
+        const auto depth = [&](Vec2 at) {
+            return side < 2 ? at[axis] - bounds.Min[axis] : bounds.Max[axis] - at[axis];
+        };
         std::vector<Vec2> kept;
         for (std::size_t index = 0; index < polygon.size(); ++index) {
             const Vec2 from = polygon[index];

@@ -34,7 +34,8 @@ public:
     void DrawGlyph(const PlacedCharacter& character, float outline, Color tint)
     {
         const Rect cell = character.Cell();
-        if (character.Mark.Sprite >= 0 || character.Mark.Code <= U' ' || !Sees({cell.Min - outline, cell.Max + outline}))
+        if (character.Mark.Sprite >= 0 || character.Mark.Code <= U' ' ||
+            !Sees({cell.Min - outline, cell.Max + outline}))
             return;
 
         const float wanted = character.Size * _rasterScale;
@@ -69,7 +70,8 @@ private:
         const GlyphImage image =
             Font::Get(character.Font).Rasterise(character.Mark.Code, pixelSize, steps / OutlineSteps);
         const Vec2 corner(image.Left, image.Top - image.Pixels.Height);
-        return _list.Textures().Add(key, image.Pixels, {corner, corner + Vec2(image.Pixels.Width, image.Pixels.Height)});
+        return _list.Textures().Add(key, image.Pixels,
+                                    {corner, corner + Vec2(image.Pixels.Width, image.Pixels.Height)});
     }
 
     DrawList& _list;

@@ -69,7 +69,10 @@ void DrawTree(DrawList& list, SceneObject& object, float alpha)
 
 } // namespace
 
-Canvas* Canvas::Current() { return Shared<CanvasSystem>().Active.Get(); }
+Canvas* Canvas::Current()
+{
+    return Shared<CanvasSystem>().Active.Get();
+}
 
 float Canvas::Scale()
 {

@@ -48,7 +48,10 @@ void Control::OnEnabled()
     ShowState(_state, true);
 }
 
-void Control::OnDisabled() { ClearState(); }
+void Control::OnDisabled()
+{
+    ClearState();
+}
 
 void Control::OnPointerEnter()
 {

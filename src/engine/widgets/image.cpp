@@ -10,9 +10,15 @@ void Image::SetSprite(SpriteRef sprite)
         Box().MarkDirty();
 }
 
-float Image::NaturalWidth() { return _sprite ? _sprite->Size().x * UnitSize : 0; }
+float Image::NaturalWidth()
+{
+    return _sprite ? _sprite->Size().x * UnitSize : 0;
+}
 
-float Image::NaturalHeight(float) { return _sprite ? _sprite->Size().y * UnitSize : 0; }
+float Image::NaturalHeight(float)
+{
+    return _sprite ? _sprite->Size().y * UnitSize : 0;
+}
 
 void Image::Draw(DrawList& list, const Rect& area, Engine::Color color)
 {

@@ -6,9 +6,9 @@
 namespace Engine {
 
 enum class ImageMode {
-    Auto,    ///< Sliced if the sprite has borders, otherwise as large as fits without distortion.
+    Auto, ///< Sliced if the sprite has borders, otherwise as large as fits without distortion.
     Stretch,
-    Cover,   ///< Undistorted and large enough to fill the rectangle, which crops it.
+    Cover, ///< Undistorted and large enough to fill the rectangle, which crops it.
     Tiled,
 };
 DESCRIBE_ENUM(ImageMode, Auto, Stretch, Cover, Tiled)

@@ -29,7 +29,10 @@ void Label::SetRich(bool isRich)
         Box().MarkDirty();
 }
 
-std::vector<TextLink> Label::Links() { return Block().Links(Box().LocalRect()); }
+std::vector<TextLink> Label::Links()
+{
+    return Block().Links(Box().LocalRect());
+}
 
 std::optional<TextLink> Label::LinkAt(Vec2 screenPoint)
 {
@@ -43,9 +46,15 @@ TextBlock& Label::Block()
 }
 
 // The spare part of a unit keeps rounding in the layout from wrapping the last character.
-float Label::NaturalWidth() { return _text.empty() ? 0 : Block().PreferredWidth() + 0.5f; }
+float Label::NaturalWidth()
+{
+    return _text.empty() ? 0 : Block().PreferredWidth() + 0.5f;
+}
 
-float Label::NaturalHeight(float width) { return _text.empty() ? 0 : Block().PreferredHeight(width); }
+float Label::NaturalHeight(float width)
+{
+    return _text.empty() ? 0 : Block().PreferredHeight(width);
+}
 
 void Label::Draw(DrawList& list, const Rect& area, Engine::Color color)
 {

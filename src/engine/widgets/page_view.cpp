@@ -11,7 +11,10 @@ constexpr float Give = 0.1f;
 
 } // namespace
 
-int PageView::PageCount() const { return static_cast<int>(Content->Node().Children().size()); }
+int PageView::PageCount() const
+{
+    return static_cast<int>(Content->Node().Children().size());
+}
 
 void PageView::GoToPage(int page)
 {

@@ -11,8 +11,22 @@ struct ReadContext;
 /// Where a rectangle holds on to its parent. `Fill` stretches it both ways, `FillX` and `FillY` one way through the
 /// middle, and the others that begin with "Fill" along the edge that they name.
 enum class Anchor {
-    Center, TopLeft, Top, TopRight, Left, Right, BottomLeft, Bottom, BottomRight,
-    Fill, FillX, FillY, FillTop, FillBottom, FillLeft, FillRight,
+    Center,
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
+    Fill,
+    FillX,
+    FillY,
+    FillTop,
+    FillBottom,
+    FillLeft,
+    FillRight,
 };
 DESCRIBE_ENUM(Anchor, Center, TopLeft, Top, TopRight, Left, Right, BottomLeft, Bottom, BottomRight, Fill, FillX, FillY,
               FillTop, FillBottom, FillLeft, FillRight)

@@ -14,9 +14,9 @@ struct PointerEvent {
     Handle<SceneObject> Pressed;
 };
 
-// A component implements these to hear of the pointer; that alone makes its rectangle take presses. An event goes to the
-// nearest object with such a handler, from the one that was hit upward, and that object keeps the pointer until it is
-// let go. The order is: down, begin-drag, drag, up, click, end-drag. Inactive objects hear nothing.
+// A component implements these to hear of the pointer; that alone makes its rectangle take presses. An event goes to
+// the nearest object with such a handler, from the one that was hit upward, and that object keeps the pointer until it
+// is let go. The order is: down, begin-drag, drag, up, click, end-drag. Inactive objects hear nothing.
 
 class PressHandler {
 public:

@@ -30,6 +30,9 @@ void Slider::OnDrag(const PointerEvent& event)
         SetValue((Box().ScreenToLocal(event.Position).x - start) / Travel());
 }
 
-float Slider::Travel() { return Box().Size().x - Knob->Size().x; }
+float Slider::Travel()
+{
+    return Box().Size().x - Knob->Size().x;
+}
 
 } // namespace Engine

@@ -18,14 +18,14 @@ public:
     {
         RefuseNull(key, value);
         const std::scoped_lock lock(_lock);
-        _keyToValues[key].Add(value);
-        _valueToKeys[value].Add(key);
+        keyToValues[key].Add(value);
+        valueToKeys[value].Add(key);
     }
 
     bool Remove(const TKey& key, const TValue& value)
     {
         const std::scoped_lock lock(_lock);
-        return Unlink(_keyToValues, key, value) && Unlink(_valueToKeys, value, key);
+        return Unlink(keyToValues, key, value) && Unlink(valueToKeys, value, key);
     }
 
     void RemoveKey(const TKey& key) { RemoveRange(key, GetValues(key)); }
@@ -57,29 +57,29 @@ public:
     void Clear()
     {
         const std::scoped_lock lock(_lock);
-        _keyToValues.Clear();
-        _valueToKeys.Clear();
+        keyToValues.Clear();
+        valueToKeys.Clear();
     }
 
-    std::vector<TValue> GetValues(const TKey& key) const { return Related(_keyToValues, key); }
-    std::vector<TKey> GetKeys(const TValue& value) const { return Related(_valueToKeys, value); }
+    std::vector<TValue> GetValues(const TKey& key) const { return Related(keyToValues, key); }
+    std::vector<TKey> GetKeys(const TValue& value) const { return Related(valueToKeys, value); }
 
     bool ContainsKey(const TKey& key) const
     {
         const std::scoped_lock lock(_lock);
-        return _keyToValues.Contains(key);
+        return keyToValues.Contains(key);
     }
 
     bool ContainsValue(const TValue& value) const
     {
         const std::scoped_lock lock(_lock);
-        return _valueToKeys.Contains(value);
+        return valueToKeys.Contains(value);
     }
 
     bool Contains(const TKey& key, const TValue& value) const
     {
         const std::scoped_lock lock(_lock);
-        const auto* values = _keyToValues.Find(key);
+        const auto* values = keyToValues.Find(key);
         return values && values->Contains(value);
     }
 
@@ -88,7 +88,7 @@ public:
     {
         const std::scoped_lock lock(_lock);
         int count = 0;
-        for (const auto& [key, values] : _keyToValues)
+        for (const auto& [key, values] : keyToValues)
             count += values.Count();
         return count;
     }
@@ -96,32 +96,32 @@ public:
     int UniqueKeyCount() const
     {
         const std::scoped_lock lock(_lock);
-        return _keyToValues.Count();
+        return keyToValues.Count();
     }
 
     int UniqueValueCount() const
     {
         const std::scoped_lock lock(_lock);
-        return _valueToKeys.Count();
+        return valueToKeys.Count();
     }
 
     std::vector<TKey> Keys() const
     {
         const std::scoped_lock lock(_lock);
-        return _keyToValues.Keys();
+        return keyToValues.Keys();
     }
 
     std::vector<TValue> Values() const
     {
         const std::scoped_lock lock(_lock);
-        return _valueToKeys.Keys();
+        return valueToKeys.Keys();
     }
 
     std::vector<std::pair<TKey, TValue>> GetAllEntries() const
     {
         const std::scoped_lock lock(_lock);
         std::vector<std::pair<TKey, TValue>> entries;
-        for (const auto& [key, values] : _keyToValues) {
+        for (const auto& [key, values] : keyToValues) {
             for (const TValue& value : values)
                 entries.emplace_back(key, value);
         }
@@ -157,8 +157,8 @@ private:
         return related ? related->ToVector() : std::vector<To>();
     }
 
-    SlotMap<TKey, SlotSet<TValue>> _keyToValues;
-    SlotMap<TValue, SlotSet<TKey>> _valueToKeys;
+    SlotMap<TKey, SlotSet<TValue>> keyToValues;
+    SlotMap<TValue, SlotSet<TKey>> valueToKeys;
     mutable std::mutex _lock;
 };
 

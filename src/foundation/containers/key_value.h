@@ -27,10 +27,10 @@ public:
     {
         RefuseNull(key, value);
         const std::scoped_lock lock(_lock);
-        if (_keyToValue.Contains(key) || _valueToKey.Contains(value))
+        if (keyToValue.Contains(key) || valueToKey.Contains(value))
             throw Engine::ArgumentError("Key or value already exists.");
-        _keyToValue.Add(key, value);
-        _valueToKey.Add(value, key);
+        keyToValue.Add(key, value);
+        valueToKey.Add(value, key);
     }
 
     /// Frees the key's old value. Throws `ArgumentError` when another key holds the new one.
@@ -38,14 +38,14 @@ public:
     {
         RefuseNull(key, value);
         const std::scoped_lock lock(_lock);
-        if (const TKey* holder = _valueToKey.Find(value); holder && *holder != key) {
+        if (const TKey* holder = valueToKey.Find(value); holder && *holder != key) {
             throw Engine::ArgumentError(
                 fmt::format("Value '{}' already associated with key '{}'", TextOf(value), TextOf(*holder)));
         }
-        if (const TValue* oldValue = _keyToValue.Find(key))
-            _valueToKey.Remove(*oldValue);
-        _keyToValue[key] = value;
-        _valueToKey[value] = key;
+        if (const TValue* oldValue = keyToValue.Find(key))
+            valueToKey.Remove(*oldValue);
+        keyToValue[key] = value;
+        valueToKey[value] = key;
     }
 
     /// These four answer the type's default for an absent entry.
@@ -57,49 +57,49 @@ public:
     std::optional<TValue> TryGetValueByKey(const TKey& key) const
     {
         const std::scoped_lock lock(_lock);
-        const TValue* value = _keyToValue.Find(key);
+        const TValue* value = keyToValue.Find(key);
         return value ? std::optional(*value) : std::nullopt;
     }
 
     std::optional<TKey> TryGetValueByValue(const TValue& value) const
     {
         const std::scoped_lock lock(_lock);
-        const TKey* key = _valueToKey.Find(value);
+        const TKey* key = valueToKey.Find(value);
         return key ? std::optional(*key) : std::nullopt;
     }
 
     bool RemoveByKey(const TKey& key)
     {
         const std::scoped_lock lock(_lock);
-        const TValue* value = _keyToValue.Find(key);
-        return value && _valueToKey.Remove(*value) && _keyToValue.Remove(key);
+        const TValue* value = keyToValue.Find(key);
+        return value && valueToKey.Remove(*value) && keyToValue.Remove(key);
     }
 
     bool RemoveByValue(const TValue& value)
     {
         const std::scoped_lock lock(_lock);
-        const TKey* key = _valueToKey.Find(value);
-        return key && _keyToValue.Remove(*key) && _valueToKey.Remove(value);
+        const TKey* key = valueToKey.Find(value);
+        return key && keyToValue.Remove(*key) && valueToKey.Remove(value);
     }
 
     void Clear()
     {
         const std::scoped_lock lock(_lock);
-        _keyToValue.Clear();
-        _valueToKey.Clear();
+        keyToValue.Clear();
+        valueToKey.Clear();
     }
 
     std::vector<TKey> Keys() const
     {
         const std::scoped_lock lock(_lock);
-        return _keyToValue.Keys();
+        return keyToValue.Keys();
     }
 
     /// In the order of their keys.
     std::vector<TValue> Values() const
     {
         const std::scoped_lock lock(_lock);
-        return _keyToValue.Values();
+        return keyToValue.Values();
     }
 
 private:
@@ -112,8 +112,8 @@ private:
             return "(object)";
     }
 
-    SlotMap<TKey, TValue> _keyToValue;
-    SlotMap<TValue, TKey> _valueToKey;
+    SlotMap<TKey, TValue> keyToValue;
+    SlotMap<TValue, TKey> valueToKey;
     mutable std::mutex _lock;
 };
 

@@ -42,29 +42,29 @@ public:
     {
         RefuseNull(key, value);
         const std::scoped_lock lock(_lock);
-        if (const TKey* oldKey = _valueToKey.Find(value))
+        if (const TKey* oldKey = valueToKey.Find(value))
             RemoveFromSet(*oldKey, value);
-        std::shared_ptr<ValueSet>& values = _keyToValues[key];
+        std::shared_ptr<ValueSet>& values = keyToValues[key];
         if (!values)
             values = std::make_shared<ValueSet>();
         values->Add(value);
-        _valueToKey[value] = key;
+        valueToKey[value] = key;
     }
 
     /// False, and nothing changes, unless the key holds the value.
     bool Remove(const TKey& key, const TValue& value)
     {
         const std::scoped_lock lock(_lock);
-        return RemoveFromSet(key, value) && _valueToKey.Remove(value);
+        return RemoveFromSet(key, value) && valueToKey.Remove(value);
     }
 
     void RemoveKey(const TKey& key)
     {
         const std::scoped_lock lock(_lock);
-        if (const auto values = _keyToValues.GetOr(key)) {
-            _keyToValues.Remove(key);
+        if (const auto values = keyToValues.GetOr(key)) {
+            keyToValues.Remove(key);
             for (const TValue& value : *values)
-                _valueToKey.Remove(value);
+                valueToKey.Remove(value);
         }
     }
 
@@ -83,15 +83,15 @@ public:
     void Clear()
     {
         const std::scoped_lock lock(_lock);
-        _keyToValues.Clear();
-        _valueToKey.Clear();
+        keyToValues.Clear();
+        valueToKey.Clear();
     }
 
     /// Empty for an absent key.
     std::vector<TValue> GetValues(const TKey& key) const
     {
         const std::scoped_lock lock(_lock);
-        const auto values = _keyToValues.GetOr(key);
+        const auto values = keyToValues.GetOr(key);
         return values ? values->ToVector() : std::vector<TValue>();
     }
 
@@ -99,14 +99,14 @@ public:
     std::shared_ptr<const ValueSet> GetValuesRaw(const TKey& key) const
     {
         const std::scoped_lock lock(_lock);
-        return _keyToValues.GetOr(key);
+        return keyToValues.GetOr(key);
     }
 
     /// `TKey()` for an absent value.
     TKey GetKey(const TValue& value) const
     {
         const std::scoped_lock lock(_lock);
-        return _valueToKey.GetOr(value);
+        return valueToKey.GetOr(value);
     }
 
     bool ContainsKey(const TKey& key) const { return GetValuesRaw(key) != nullptr; }
@@ -114,13 +114,13 @@ public:
     bool ContainsValue(const TValue& value) const
     {
         const std::scoped_lock lock(_lock);
-        return _valueToKey.Contains(value);
+        return valueToKey.Contains(value);
     }
 
     bool Contains(const TKey& key, const TValue& value) const
     {
         const std::scoped_lock lock(_lock);
-        const TKey* holder = _valueToKey.Find(value);
+        const TKey* holder = valueToKey.Find(value);
         return holder && *holder == key;
     }
 
@@ -128,13 +128,13 @@ public:
     int Count() const
     {
         const std::scoped_lock lock(_lock);
-        return _valueToKey.Count();
+        return valueToKey.Count();
     }
 
     int UniqueKeyCount() const
     {
         const std::scoped_lock lock(_lock);
-        return _keyToValues.Count();
+        return keyToValues.Count();
     }
 
     int UniqueValueCount() const { return Count(); }
@@ -142,23 +142,23 @@ public:
     std::vector<TKey> GetAllKeys() const
     {
         const std::scoped_lock lock(_lock);
-        return _keyToValues.Keys();
+        return keyToValues.Keys();
     }
 
     std::vector<TValue> GetAllValues() const
     {
         const std::scoped_lock lock(_lock);
-        return _valueToKey.Keys();
+        return valueToKey.Keys();
     }
 
-    auto GetAllKeysRaw() const { return KeyView<decltype(_keyToValues)>(_keyToValues); }
-    auto GetAllValuesRaw() const { return KeyView<decltype(_valueToKey)>(_valueToKey); }
+    auto GetAllKeysRaw() const { return KeyView<decltype(keyToValues)>(keyToValues); }
+    auto GetAllValuesRaw() const { return KeyView<decltype(valueToKey)>(valueToKey); }
 
     std::vector<std::pair<TKey, TValue>> GetAllEntries() const
     {
         const std::scoped_lock lock(_lock);
         std::vector<std::pair<TKey, TValue>> entries;
-        for (const auto& [key, values] : _keyToValues) {
+        for (const auto& [key, values] : keyToValues) {
             for (const TValue& value : *values)
                 entries.emplace_back(key, value);
         }
@@ -177,16 +177,16 @@ public:
 private:
     bool RemoveFromSet(const TKey& key, const TValue& value)
     {
-        const auto values = _keyToValues.GetOr(key);
+        const auto values = keyToValues.GetOr(key);
         if (!values || !values->Remove(value))
             return false;
         if (values->empty())
-            _keyToValues.Remove(key);
+            keyToValues.Remove(key);
         return true;
     }
 
-    SlotMap<TKey, std::shared_ptr<ValueSet>> _keyToValues;
-    SlotMap<TValue, TKey> _valueToKey;
+    SlotMap<TKey, std::shared_ptr<ValueSet>> keyToValues;
+    SlotMap<TValue, TKey> valueToKey;
     mutable std::mutex _lock;
 };
 

@@ -6,12 +6,12 @@ namespace Event {
 
 void EventManager::AddObjectUpdateListener(SceneObject& target, ObjectListener listener)
 {
-    _objectUpdateEvents[target].Add(std::move(listener));
+    objectUpdateEvents[target].Add(std::move(listener));
 }
 
 void EventManager::RemoveObjectUpdateListener(SceneObject& target, const ObjectListener& listener)
 {
-    if (auto* listeners = _objectUpdateEvents.Find(target))
+    if (auto* listeners = objectUpdateEvents.Find(target))
         listeners->Remove(listener);
 }
 
@@ -44,12 +44,12 @@ std::unique_ptr<EventManager::TopicBase>& EventManager::TopicSlot(std::size_t in
 
 void EventManager::UpdateObjects()
 {
-    const std::vector snapshot(_objectUpdateEvents.begin(), _objectUpdateEvents.end());
+    const std::vector snapshot(objectUpdateEvents.begin(), objectUpdateEvents.end());
     for (const auto& [target, listeners] : snapshot) {
         if (target)
             listeners(*target);
         else
-            _objectUpdateEvents.Remove(target);
+            objectUpdateEvents.Remove(target);
     }
 }
 

@@ -103,7 +103,7 @@ private:
     std::vector<std::unique_ptr<TopicBase>> _topics;
     /// In the order in which they were first raised since the last frame step.
     std::vector<TopicBase*> _pendingTopics;
-    SlotMap<Handle<Engine::SceneObject>, Multicast<Engine::SceneObject&>> _objectUpdateEvents;
+    SlotMap<Handle<Engine::SceneObject>, Multicast<Engine::SceneObject&>> objectUpdateEvents;
 };
 
 inline EventManager& Bus()

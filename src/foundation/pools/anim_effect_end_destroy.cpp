@@ -12,16 +12,16 @@ void AnimEffectEndDestroy::OnCreated()
 
 void AnimEffectEndDestroy::OnFrame()
 {
-    if (_isAnimationFinished || !_animator || _animator->NormalizedTime() < 1)
+    if (isAnimationFinished || !_animator || _animator->NormalizedTime() < 1)
         return;
-    _isAnimationFinished = true;
+    isAnimationFinished = true;
     ObjectPoolManager::Instance().ReleaseObject(Node());
 }
 
 void AnimEffectEndDestroy::OnMessage(std::string_view name)
 {
     if (name == Manager::PoolMessages::OnPoolGet)
-        _isAnimationFinished = false;
+        isAnimationFinished = false;
     else if (name == Manager::PoolMessages::OnPoolRelease && ObjectPoolManager::CanReleaseObject(&Node()))
         ObjectPoolManager::Instance().ReleaseObject(Node());
 }

@@ -15,5 +15,5 @@ public:
 
 private:
     Handle<Engine::Animator> _animator;
-    bool _isAnimationFinished = false;
+    bool isAnimationFinished = false;
 };

@@ -7,7 +7,7 @@ namespace Velmor::Gen {
 void TileInfiniteGen::OnCreated()
 {
     for (int i = 0; Tile && i < X() * Y(); ++i)
-        _gens.emplace_back(Tile->Instantiate(&Node(), Vec3(0)));
+        Gens.emplace_back(Tile->Instantiate(&Node(), Vec3(0)));
 }
 
 void TileInfiniteGen::UpdatePosition(Vec2 centerPosition, bool isUpdate)
@@ -19,10 +19,10 @@ void TileInfiniteGen::UpdatePosition(Vec2 centerPosition, bool isUpdate)
     _center = centerPosition;
 
     const Vec2 first = glm::floor(centerPosition / TileSize) - Vec2(X() / 2, Y() / 2);
-    for (int i = 0; i < std::ssize(_gens); ++i) {
+    for (int i = 0; i < std::ssize(Gens); ++i) {
         const Vec2 cell(i / Y(), i % Y());
-        if (_gens[i])
-            _gens[i]->SetPosition(Vec3((first + cell) * TileSize, 0));
+        if (Gens[i])
+            Gens[i]->SetPosition(Vec3((first + cell) * TileSize, 0));
     }
 }
 

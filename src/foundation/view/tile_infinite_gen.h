@@ -29,7 +29,7 @@ public:
 
 private:
     /// Column by column.
-    std::vector<Handle<SceneObject>> _gens;
+    std::vector<Handle<SceneObject>> Gens;
     Vec2 _center{0};
 };
 

@@ -9,7 +9,7 @@ namespace Game::General::GameBlock {
 
 void GBlockGeneral::OnCreated()
 {
-    _tileData.resize(IsEmpty() ? 0 : X() * Y());
+    TileData.resize(IsEmpty() ? 0 : X() * Y());
 }
 
 Vec2 GBlockGeneral::GetXY(Vec2i tile) const
@@ -32,7 +32,7 @@ std::any& GBlockGeneral::GetTileData(int x, int y)
 {
     if (!Contains({x, y}))
         throw std::out_of_range(fmt::format("tile ({}, {}) is off the board", x, y));
-    return _tileData.at(x * Y() + y);
+    return TileData.at(x * Y() + y);
 }
 
 std::vector<Vec2i> GBlockGeneral::GetTileData(const Test& filter) const

@@ -75,7 +75,7 @@ private:
     std::pair<Vec2i, Vec2i> Bounds(Corner start, Corner end) const;
     bool IsEmpty() const { return X() <= 0 || Y() <= 0; }
 
-    std::vector<std::any> _tileData;
+    std::vector<std::any> TileData;
 };
 
 } // namespace Game::General::GameBlock

@@ -31,14 +31,26 @@ GameModeDefault* PlayedGame()
     return mode && mode->Save && !mode->Info.IsMainUI ? mode : nullptr;
 }
 
-bool IsEndless(const GameModeDefault& mode) { return mode.Save->GetLevel() == ProfileProgress::EndlessLevel; }
+bool IsEndless(const GameModeDefault& mode)
+{
+    return mode.Save->GetLevel() == ProfileProgress::EndlessLevel;
+}
 
-bool IsHard(const GameModeDefault& mode) { return mode.Save->GetLevel() == "D4" || IsEndless(mode); }
+bool IsHard(const GameModeDefault& mode)
+{
+    return mode.Save->GetLevel() == "D4" || IsEndless(mode);
+}
 
 /// While a won fight is ending, its wave is not counted yet, and the one that has been reached is the next.
-bool HasReached(const GameModeDefault& mode, int wave) { return mode.Save->GetLevelIndex() >= wave - 2; }
+bool HasReached(const GameModeDefault& mode, int wave)
+{
+    return mode.Save->GetLevelIndex() >= wave - 2;
+}
 
-bool IsFightWon(const CycleMessage& message) { return message.NewId == DBattleStageProcedure::Procedure::战斗结束; }
+bool IsFightWon(const CycleMessage& message)
+{
+    return message.NewId == DBattleStageProcedure::Procedure::战斗结束;
+}
 
 bool CarriesAll(const GBuildBlockAchieve& building, const std::vector<Engine::Regex>& patterns)
 {
@@ -68,7 +80,10 @@ int CountCarrying(const GameModeDefault& mode, const std::vector<Engine::Regex>&
 
 AchievementBase::AchievementBase(std::string_view args) : P1(Engine::Split(args, ",")) {}
 
-int AchievementBase::GetInt(std::size_t index) const { return Engine::ParseInt(GetString(index)); }
+int AchievementBase::GetInt(std::size_t index) const
+{
+    return Engine::ParseInt(GetString(index));
+}
 
 std::vector<std::string> AchievementBase::GetStringArray(std::size_t index) const
 {

@@ -48,7 +48,10 @@ bool IsWallKilled()
     return wall && wall->IsKilled();
 }
 
-bool DoEnemiesRemain() { return Mode().GetFightPowerTypeCount(FightPowerType::Enemy) > 0; }
+bool DoEnemiesRemain()
+{
+    return Mode().GetFightPowerTypeCount(FightPowerType::Enemy) > 0;
+}
 
 bool HasInfantry(FightPowerType side)
 {
@@ -56,7 +59,10 @@ bool HasInfantry(FightPowerType side)
     return Mode().GetFightLockCountByLayerMask(FightLayers::MaskOf(side, infantry)) > 0;
 }
 
-std::string PointText(Vec3 point) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z); }
+std::string PointText(Vec3 point)
+{
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z);
+}
 
 /// The enemies appear one after another, while both armies take up their formations.
 class ArrayingStage final : public GameModeProcedureExecute {

@@ -25,7 +25,10 @@ using RunTools::Mode;
 constexpr int SkiesBeyondLastWall = 5;
 constexpr float SkyFadeSeconds = 1;
 
-bool IsPeace() { return RunTools::IsCycleIn(DBattleStageProcedure::Procedure::和平); }
+bool IsPeace()
+{
+    return RunTools::IsCycleIn(DBattleStageProcedure::Procedure::和平);
+}
 
 /// The stage whose wall stands in that column, or -1.
 int StageOfColumn(int column)

@@ -23,7 +23,10 @@ using Keys = std::vector<std::string>;
 
 constexpr float FadeInSeconds = 1;
 
-bool IsFighting() { return RunTools::IsCycleIn(DBattleStageProcedure::Procedure::战斗中); }
+bool IsFighting()
+{
+    return RunTools::IsCycleIn(DBattleStageProcedure::Procedure::战斗中);
+}
 
 void Enlist(FightCharacterDefault& fighter)
 {
@@ -51,9 +54,15 @@ Keys WithSkins(Keys equipment)
     return equipment;
 }
 
-std::string RoleOf(std::string_view roleType) { return CountryHelper::GetFightRoleId(Mode().Save->GetCountry(), roleType); }
+std::string RoleOf(std::string_view roleType)
+{
+    return CountryHelper::GetFightRoleId(Mode().Save->GetCountry(), roleType);
+}
 
-GAS::GFightAttribute AttackBonus() { return {.AttackPct = RunTools::Troops().AttackPct}; }
+GAS::GFightAttribute AttackBonus()
+{
+    return {.AttackPct = RunTools::Troops().AttackPct};
+}
 
 void SendReinforcement(const std::string& roleId, Keys equipment, std::optional<GAS::GFightAttribute> extra)
 {

@@ -70,7 +70,10 @@ void RejoinPopulation(const FightCharacterDefault& soldier)
     RunTools::SendCivilian(soldier.GetPosition(), isResident);
 }
 
-void Release(const FightCharacterDefault& soldier) { Manager::ObjectPoolManager::Instance().ReleaseObject(soldier.Node()); }
+void Release(const FightCharacterDefault& soldier)
+{
+    Manager::ObjectPoolManager::Instance().ReleaseObject(soldier.Node());
+}
 
 void ClearField()
 {
@@ -184,7 +187,8 @@ void FightEndStage::CheckSoldierReturn()
 
 void FightEndStage::AbandonStragglers()
 {
-    Log::Warning("[FightEndStage] 回城超时({0}s)，强制销毁剩余士兵: {1}", Engine::FloatText(MaxReturnWaitTime), Count());
+    Log::Warning("[FightEndStage] 回城超时({0}s)，强制销毁剩余士兵: {1}", Engine::FloatText(MaxReturnWaitTime),
+                 Count());
     for (const Soldier& soldier : std::exchange(_returningSoldiers, {}))
         Release(*soldier);
     _registeredReturnActions.Clear();

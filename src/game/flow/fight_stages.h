@@ -2,7 +2,6 @@
 
 #include "game/flow/d_battle_fight_procedure.h"
 
-
 // The units with which the wave cycle begins and runs a fight.
 namespace Game::General::Procedures::Default {
 

@@ -11,9 +11,15 @@ namespace {
 using State = GmProcedureState;
 using Units = GmProcedureInfo::Units;
 
-std::string NameOf(const Engine::Object& object) { return Engine::TypeName(typeid(object)); }
+std::string NameOf(const Engine::Object& object)
+{
+    return Engine::TypeName(typeid(object));
+}
 
-bool IsStateNumber(int result) { return result >= 0; }
+bool IsStateNumber(int result)
+{
+    return result >= 0;
+}
 
 void StartAll(const Units& units)
 {
@@ -31,7 +37,10 @@ void EndAll(const Units& units)
     }
 }
 
-int ExecuteOrFail(const Units::value_type& unit) { return unit ? unit->Execute() : State::EndFalse; }
+int ExecuteOrFail(const Units::value_type& unit)
+{
+    return unit ? unit->Execute() : State::EndFalse;
+}
 
 int SuccessIfAll(const std::vector<bool>& flags, int otherwise)
 {
@@ -40,9 +49,15 @@ int SuccessIfAll(const std::vector<bool>& flags, int otherwise)
 
 } // namespace
 
-void GameModeProcedureExecute::Start() { Log::Info("[{}] 执行单元开始", NameOf(*this)); }
+void GameModeProcedureExecute::Start()
+{
+    Log::Info("[{}] 执行单元开始", NameOf(*this));
+}
 
-void GameModeProcedureExecute::End() { Log::Info("[{}] 执行单元结束", NameOf(*this)); }
+void GameModeProcedureExecute::End()
+{
+    Log::Info("[{}] 执行单元结束", NameOf(*this));
+}
 
 void GameModeProcedure::WaitTimeProcedureExecute::Start()
 {
@@ -153,7 +168,8 @@ void GameModeProcedure::InitializeCurrentState()
         return;
 
     if (!info->Executes.empty()) {
-        if (info->ExecuteType == ProcedureExecuteType::Sequential || info->ExecuteType == ProcedureExecuteType::AnyTrue) {
+        if (info->ExecuteType == ProcedureExecuteType::Sequential ||
+            info->ExecuteType == ProcedureExecuteType::AnyTrue) {
             StartAll({info->Executes.front()});
         } else {
             _parallelExecutionStatus[_currentState] = std::make_shared<std::vector<bool>>(info->Executes.size());
@@ -162,7 +178,8 @@ void GameModeProcedure::InitializeCurrentState()
         }
     }
     if (!info->ContinuousExecutes.empty()) {
-        _continuousExecutionStatus[_currentState] = std::make_shared<std::vector<bool>>(info->ContinuousExecutes.size());
+        _continuousExecutionStatus[_currentState] =
+            std::make_shared<std::vector<bool>>(info->ContinuousExecutes.size());
         StartAll(info->ContinuousExecutes);
     }
 }

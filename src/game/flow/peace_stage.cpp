@@ -55,14 +55,18 @@ bool NotePrompt(std::vector<int>& prompted, int wave)
 int CountHanGuoRiders()
 {
     int riders = Mode().IdleJuMinPopulation();
-    for (GBuildBlockBase* building : Mode().GetTbBuildByGBuildBlockByClassifiedsId({Manager::BuildType::HanGuoAttack})) {
+    for (GBuildBlockBase* building :
+         Mode().GetTbBuildByGBuildBlockByClassifiedsId({Manager::BuildType::HanGuoAttack})) {
         if (const auto* builder = dynamic_cast<const GBuildBlockBuilder*>(building))
             riders += builder->JuMinWorker();
     }
     return riders;
 }
 
-void RefreshAttackBonus() { RunTools::Troops().AttackPct = Mode().Attribute().GFightAttackPct.CurrentValue(); }
+void RefreshAttackBonus()
+{
+    RunTools::Troops().AttackPct = Mode().Attribute().GFightAttackPct.CurrentValue();
+}
 
 Task<> AutoTriggerSupply(Handle<MessageBoxPanel> msgBox, Engine::Action supply, std::string tipsMessage,
                          std::shared_ptr<const bool> isAnswered)
@@ -90,16 +94,18 @@ void OfferSupply(std::string_view title, const std::string& text, std::function<
     const auto decline = [isAnswered] { *isAnswered = true; };
 
     auto& dialog = UI::GetUI<MessageBoxPanel>();
-    dialog.Refresh(title, text, "补给", UI::Panels::ThenClose(accept), "我知道了", UI::Panels::ThenClose(decline)).Show();
+    dialog.Refresh(title, text, "补给", UI::Panels::ThenClose(accept), "我知道了", UI::Panels::ThenClose(decline))
+        .Show();
     Spawn(run, AutoTriggerSupply(dialog, supply, std::move(tipsMessage), isAnswered));
 }
 
 void OfferResidents(int curJuMin, int recPeople)
 {
-    const std::string text = fmt::format("下一波怪物还有2周到来。当前士兵人数{0}，小于推荐人数{1}。"
-                                         "可以调整人口分配，加快居民补充速度。并且提升食物数，建设住宅，提供更多居民上限。"
-                                         "点击援军可以快速补充当前居民人数至推荐值，前提是住宅和食物提供的居民上限充足。",
-                                         curJuMin, recPeople);
+    const std::string text =
+        fmt::format("下一波怪物还有2周到来。当前士兵人数{0}，小于推荐人数{1}。"
+                    "可以调整人口分配，加快居民补充速度。并且提升食物数，建设住宅，提供更多居民上限。"
+                    "点击援军可以快速补充当前居民人数至推荐值，前提是住宅和食物提供的居民上限充足。",
+                    curJuMin, recPeople);
     const auto fill = [lacking = recPeople - curJuMin] {
         Mode().SetJuMinCount(Mode().RenKo() + lacking);
         RefreshAttackBonus();

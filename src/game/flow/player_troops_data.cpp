@@ -169,7 +169,8 @@ FightCharacterDefault* PlayerTroopsData::TroopSend(GBuildBlockAchieve& building,
 FightCharacterDefault* PlayerTroopsData::SendFromBarracks(GBuildBlockAchieve& barracks, int sent)
 {
     const auto& soldiers = Mode().Attribute().GShiBing;
-    FightCharacterDefault* soldier = barracks.ShiBingMax() > sent && soldiers.CurrentValue() > 0 ? Troop(barracks) : nullptr;
+    FightCharacterDefault* soldier =
+        barracks.ShiBingMax() > sent && soldiers.CurrentValue() > 0 ? Troop(barracks) : nullptr;
     if (soldier) {
         Mode().SetJunRenKo(soldiers.CurrentValue() - 1);
         ShowTip(barracks, Manager::IconKeys::ShiBing, -1);
@@ -193,7 +194,10 @@ FightCharacterDefault* PlayerTroopsData::SendFromYurt(GBuildBlockAchieve& yurt, 
     return soldier;
 }
 
-void PlayerTroopsData::AddWaitFight(FightCharacterDefault& soldier) { WaitFightQuery.emplace_back(soldier); }
+void PlayerTroopsData::AddWaitFight(FightCharacterDefault& soldier)
+{
+    WaitFightQuery.emplace_back(soldier);
+}
 
 void PlayerTroopsData::SyncBuild(const std::vector<GBuildBlockAchieve*>& builds)
 {

@@ -29,15 +29,30 @@ Character& TakeCharacter(const std::string& address)
 
 } // namespace
 
-GameModeDefault& Mode() { return GameModeDefault::Running(); }
+GameModeDefault& Mode()
+{
+    return GameModeDefault::Running();
+}
 
-PlayerTroopsData& Troops() { return Mode().GetProcessor<PlayerTroopsData>("single"); }
+PlayerTroopsData& Troops()
+{
+    return Mode().GetProcessor<PlayerTroopsData>("single");
+}
 
-bool IsCycleIn(int state) { return Mode().GetProcedure<DBattleStageProcedure>().CurrentState() == state; }
+bool IsCycleIn(int state)
+{
+    return Mode().GetProcedure<DBattleStageProcedure>().CurrentState() == state;
+}
 
-bool IsBackdrop() { return Mode().Info.IsMainUI; }
+bool IsBackdrop()
+{
+    return Mode().Info.IsMainUI;
+}
 
-bool IsHanGuo() { return CountryHelper::IsHanGuo(Mode().Save->GetCountry()); }
+bool IsHanGuo()
+{
+    return CountryHelper::IsHanGuo(Mode().Save->GetCountry());
+}
 
 FightChengQiangDefault* WallFighter()
 {

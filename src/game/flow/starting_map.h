@@ -9,9 +9,9 @@
 
 namespace Game::General::Procedures::Default {
 
-/// Lays out the board of a new run, around the walls that stand already: nature's resources along the border rows, ruins
-/// in the land to be won, and the first buildings, staffed. Whatever finds no tile, or is refused by the placement
-/// rules, is left out, and so is what would have stood beside it.
+/// Lays out the board of a new run, around the walls that stand already: nature's resources along the border rows,
+/// ruins in the land to be won, and the first buildings, staffed. Whatever finds no tile, or is refused by the
+/// placement rules, is left out, and so is what would have stood beside it.
 class StartingMap {
 public:
     using TileTest = std::function<bool(Vec2i)>;

@@ -30,17 +30,17 @@ void GameModeBase::OnStateUpdatePlayActivator(MultiConditionActivator& /*activat
 
 void GameModeBase::AddGTigs(std::string_view key, std::string value)
 {
-    _gTigs[key] = std::move(value);
+    GTigs[key] = std::move(value);
 }
 
 void GameModeBase::RemoveGTigs(std::string_view key)
 {
-    _gTigs.Remove(key);
+    GTigs.Remove(key);
 }
 
 bool GameModeBase::HasGTig(std::string_view value) const
 {
-    return std::any_of(_gTigs.begin(), _gTigs.end(), [&](const auto& entry) { return entry.second == value; });
+    return std::any_of(GTigs.begin(), GTigs.end(), [&](const auto& entry) { return entry.second == value; });
 }
 
 bool GameModeBase::HasGTig(GTigsEnum tag) const

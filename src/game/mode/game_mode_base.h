@@ -71,7 +71,7 @@ private:
 
     void OnStateUpdatePlayActivator(MultiConditionActivator& activator, bool state);
 
-    SlotMap<std::string, std::string> _gTigs;
+    SlotMap<std::string, std::string> GTigs;
 };
 
 } // namespace Game

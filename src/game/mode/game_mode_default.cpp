@@ -73,7 +73,8 @@ void SettleOutputs(const GameModeDefault& mode)
 /// The left limit depends on the width of the view, so a resized window could put the first column out of reach.
 void FollowViewWidth(General::GameCamera::GCameraHMoveGeneral& move)
 {
-    const float shift = Velmor::Tools::CameraTool::GetViewBottomLeftPos(*move.Camera, Vec3(0), ViewCorner).x - move.LeftPos.x;
+    const float shift =
+        Velmor::Tools::CameraTool::GetViewBottomLeftPos(*move.Camera, Vec3(0), ViewCorner).x - move.LeftPos.x;
     if (std::abs(shift) < 0.001f)
         return;
     move.LeftPos.x += shift;
@@ -159,9 +160,9 @@ Task<> GameModeDefault::BuildRun()
 
     if (Info.IsShowUI)
         Screens::Get().ShowGameModeDefaultPanel();
-    _buildSfxSoundTween =
+    BuildSfxSoundTween =
         Tools::TweenTools::DelayedCallError(this, BuildSfxInterval, {this, &GameModeDefault::OnBuildSfxSound});
-    _buildSfxSoundTween->SetLoops(Manager::TweenInfo::Forever);
+    BuildSfxSoundTween->SetLoops(Manager::TweenInfo::Forever);
     IsStartGame = true;
 }
 
@@ -181,7 +182,7 @@ void GameModeDefault::OnEndMode()
     OnEndYiZhan();
     OnEndProcedure();
     OnFightEnd();
-    if (const auto timer = std::exchange(_buildSfxSoundTween, nullptr))
+    if (const auto timer = std::exchange(BuildSfxSoundTween, nullptr))
         timer->Kill();
     EndLife();
 
@@ -200,9 +201,9 @@ void GameModeDefault::OnLateFrame()
         HCameraMove->Update();
         Surface->UpdatePosition({Camera->Node().Position().x, 0}, false);
     }
-    if (_isUpdateRenKo)
+    if (isUpdateRenKo)
         MainThreadDispatcher::Instance().EnqueueOne({this, &GameModeDefault::RunDeferredRenKoUpdate});
-    if (_isUpdateAStar && !_isAStarUpdating)
+    if (isUpdateAStar && !isAStarUpdating)
         Spawn(CurrentLife(), RescanAStar());
     OnUpdateProcedure();
     if (Save)
@@ -260,19 +261,19 @@ void GameModeDefault::InitAStar()
 
 void GameModeDefault::OnUpdateAstar(const Event::UpdateAstarEvent& /*data*/)
 {
-    _isUpdateAStar = true;
+    isUpdateAStar = true;
 }
 
 Task<> GameModeDefault::RescanAStar()
 {
-    _isUpdateAStar = false;
-    _isAStarUpdating = true;
+    isUpdateAStar = false;
+    isAStarUpdating = true;
     try {
         co_await AStar->ScanAsync();
     } catch (...) {
         Log::CurrentException("the scan of the path grid");
     }
-    _isAStarUpdating = false;
+    isAStarUpdating = false;
 }
 
 void GameModeDefault::OnStartProcedure()

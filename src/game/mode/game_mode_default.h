@@ -267,9 +267,9 @@ public:
     SlotMap<std::string, Multicast<FightCharacterDefault&, const Buildings&>> TagFightActions;
     SlotMap<FightPowerType, Engine::LayerMask> PowerMasks;
 
-    const Fighters& GetFights() const { return _fightCache; }
+    const Fighters& GetFights() const { return FightCache; }
     /// Those that may be picked as targets. This, and all that goes by layer, is as of the last late step.
-    const Fighters& GetFightLocks() const { return _fightLockCache; }
+    const Fighters& GetFightLocks() const { return FightLockCache; }
     const FighterLives& GetFightLocksByLayer(int layer) const;
 
     /// These call `bool action(FightCharacterBase&)` for each fighter that is not killed. True ends that layer's walk.
@@ -513,9 +513,9 @@ private:
     EffectSpecRef ApplyCustomEffect(std::string_view attribute, float value);
     void RemoveEffect(EffectSpecRef spec);
 
-    bool _isUpdateAStar = false;
-    bool _isAStarUpdating = false;
-    std::shared_ptr<Manager::TweenInfo> _buildSfxSoundTween;
+    bool isUpdateAStar = false;
+    bool isAStarUpdating = false;
+    std::shared_ptr<Manager::TweenInfo> BuildSfxSoundTween;
 
     // Saving
     void LoadRun(std::string_view text);
@@ -573,10 +573,10 @@ private:
     static void Walk(const FightersByLayer& index, Engine::LayerMask layerMask,
                      const std::function<bool(FightCharacterBase&)>& action);
 
-    Fighters _fightCache, _fightLockCache;
+    Fighters FightCache, FightLockCache;
     FightersByLayer _fightByLayer, _fightLockByLayer;
     SlotMap<std::string, const cfg::data::FightRoleInfo*> _unlockFightRoles;
-    SlotMap<std::pair<FightPowerType, FightPowerType>, float> _powerXDistanceDic;
+    SlotMap<std::pair<FightPowerType, FightPowerType>, float> PowerXDistanceDic;
 
     // Population
     /// Watches housing, room for soldiers and the food value.
@@ -585,8 +585,8 @@ private:
     void TakeBackWorkers();
     std::vector<JianZhuGongFangBuild*> GetWorkshops() const;
 
-    EffectSpecRef _juMinEffectSpec, _shiBingEffectSpec;
-    bool _isUpdateRenKo = false;
+    EffectSpecRef JuMinEffectSpec, ShiBingEffectSpec;
+    bool isUpdateRenKo = false;
 
     // Food
     struct ResourceTip {
@@ -602,7 +602,7 @@ private:
     Task<> ShowQueuedTips();
 
     /// The markets' and the food's shares of the growth rate.
-    EffectSpecRef _syncGShiChangJuMinUpdateXiaoLvSpec, _syncGCanTingJuMinUpdateXiaoLvSpec;
+    EffectSpecRef m_SyncGShiChangJuMinUpdateXiaoLvSpec, m_SyncGCanTingJuMinUpdateXiaoLvSpec;
     std::deque<ResourceTip> _tipsResQueue;
     bool _isRunTipsRes = false;
 

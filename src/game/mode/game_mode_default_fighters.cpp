@@ -38,9 +38,9 @@ void GameModeDefault::OnFightStart()
     PlayerCampInfo->RootFormation->Anchor = General::Formation::AnchorPoint::Right;
     EnemyCampInfo->RootFormation->Anchor = General::Formation::AnchorPoint::Left;
 
-    _fightCache.clear();
+    FightCache.clear();
     for (const auto& parent : {RoleNode, BuildBlock})
-        std::ranges::copy(parent->GetComponentsInChildren<FightCharacterBase>(), std::back_inserter(_fightCache));
+        std::ranges::copy(parent->GetComponentsInChildren<FightCharacterBase>(), std::back_inserter(FightCache));
     Event::Bus().AddListener<Event::FightCStartEvent>({this, &GameModeDefault::OnFightCStartEvent});
     Event::Bus().AddListener<Event::FightCDestroyEvent>({this, &GameModeDefault::OnFightCDestroyEvent});
 
@@ -51,25 +51,25 @@ void GameModeDefault::OnFightStart()
 
 void GameModeDefault::OnFightUpdate()
 {
-    _fightLockCache.clear();
+    FightLockCache.clear();
     ClearFightDic();
-    for (const Handle<FightCharacterBase>& fight : _fightCache) {
+    for (const Handle<FightCharacterBase>& fight : FightCache) {
         if (!fight)
             continue;
         const int layer = fight->Node().Layer;
         _fightByLayer.at(layer).emplace_back(*fight);
         if (IsLockable(*fight)) {
-            _fightLockCache.push_back(fight);
+            FightLockCache.push_back(fight);
             _fightLockByLayer[layer].emplace_back(*fight);
         }
     }
-    _powerXDistanceDic.Clear();
+    PowerXDistanceDic.Clear();
 }
 
 void GameModeDefault::OnFightEnd()
 {
-    _fightCache.clear();
-    _fightLockCache.clear();
+    FightCache.clear();
+    FightLockCache.clear();
     ClearFightDic();
     Event::Bus().RemoveListener<Event::FightCStartEvent>({this, &GameModeDefault::OnFightCStartEvent});
     Event::Bus().RemoveListener<Event::FightCDestroyEvent>({this, &GameModeDefault::OnFightCDestroyEvent});
@@ -77,13 +77,13 @@ void GameModeDefault::OnFightEnd()
 
 void GameModeDefault::OnFightCStartEvent(const Event::FightCStartEvent& data)
 {
-    _fightCache.push_back(data.Fight);
+    FightCache.push_back(data.Fight);
 }
 
 void GameModeDefault::OnFightCDestroyEvent(const Event::FightCDestroyEvent& data)
 {
-    std::erase(_fightCache, data.Fight);
-    std::erase(_fightLockCache, data.Fight);
+    std::erase(FightCache, data.Fight);
+    std::erase(FightLockCache, data.Fight);
 }
 
 void GameModeDefault::ClearFightDic()
@@ -96,7 +96,7 @@ void GameModeDefault::ClearFightDic()
 
 void GameModeDefault::ClearFightsWhere(bool (*isCleared)(FightCharacterBase&))
 {
-    for (const Handle<FightCharacterBase>& fight : Fighters(_fightCache)) {
+    for (const Handle<FightCharacterBase>& fight : Fighters(FightCache)) {
         if (!fight || !isCleared(*fight))
             continue;
         Manager::ObjectPoolManager::Instance().ReleaseObject(fight->Node());
@@ -163,7 +163,7 @@ FightCharacterBase* GameModeDefault::GetPositionNearestCharacter(LayerMask layer
 
 float GameModeDefault::GetPowerXDistance(FightPowerType power1, FightPowerType power2)
 {
-    if (const float* known = _powerXDistanceDic.Find({power1, power2}))
+    if (const float* known = PowerXDistanceDic.Find({power1, power2}))
         return *known;
 
     float gap = std::numeric_limits<float>::max();
@@ -175,7 +175,7 @@ float GameModeDefault::GetPowerXDistance(FightPowerType power1, FightPowerType p
         });
         return false;
     });
-    return _powerXDistanceDic.Add({power1, power2}, gap);
+    return PowerXDistanceDic.Add({power1, power2}, gap);
 }
 
 MDefaultCampInfo* GameModeDefault::GetCampInfo(FightPowerType type) const

@@ -72,7 +72,7 @@ void GameModeDefault::OnGShiChangJuMinUpdateXiaoLvRegisterPostCurrentValueChange
                                                                                  float /*oldValue*/, float /*newValue*/)
 {
     const EffectSpecRef share = ApplyCustomEffect(GAS::Runtime::GAttrLib::GJuMinUpdateXiaoLv, attribute.CurrentValue());
-    RemoveEffect(std::exchange(_syncGShiChangJuMinUpdateXiaoLvSpec, share));
+    RemoveEffect(std::exchange(m_SyncGShiChangJuMinUpdateXiaoLvSpec, share));
 }
 
 void GameModeDefault::OnGCanTingUpdateJuMinUpdateXiaoLv(AttributeBase& /*attribute*/, float /*oldValue*/,
@@ -82,7 +82,7 @@ void GameModeDefault::OnGCanTingUpdateJuMinUpdateXiaoLv(AttributeBase& /*attribu
     const float surplusPercent = people > 0 ? Attribute().GShiWuZhi.CurrentValue() / people * 100 - 100 : 0;
     const EffectSpecRef share =
         ApplyCustomEffect(GAS::Runtime::GAttrLib::GJuMinUpdateXiaoLv, 0.5f * std::max(surplusPercent, 0.0f));
-    RemoveEffect(std::exchange(_syncGCanTingJuMinUpdateXiaoLvSpec, share));
+    RemoveEffect(std::exchange(m_SyncGCanTingJuMinUpdateXiaoLvSpec, share));
 }
 
 void GameModeDefault::TipsResource(Vec3 position, std::string_view key, int count)

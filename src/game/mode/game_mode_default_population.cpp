@@ -103,10 +103,10 @@ GameModeDefault::Growth GameModeDefault::SetRenKo(int count, std::optional<std::
     const auto residents = static_cast<float>(people.JuMin);
     const auto soldiers = static_cast<float>(people.ShiBing);
     const Growth growth{set.GJuMin.CurrentValue() < residents, set.GShiBing.CurrentValue() < soldiers};
-    RemoveEffect(_juMinEffectSpec);
-    RemoveEffect(_shiBingEffectSpec);
-    _juMinEffectSpec = ApplyCustomEffect(Names::GJuMin, residents);
-    _shiBingEffectSpec = ApplyCustomEffect(Names::GShiBing, soldiers);
+    RemoveEffect(JuMinEffectSpec);
+    RemoveEffect(ShiBingEffectSpec);
+    JuMinEffectSpec = ApplyCustomEffect(Names::GJuMin, residents);
+    ShiBingEffectSpec = ApplyCustomEffect(Names::GShiBing, soldiers);
 
     if (IdleJuMinPopulation() < 0)
         TakeBackWorkers();
@@ -141,35 +141,35 @@ void GameModeDefault::UpdateRenKo()
 
 void GameModeDefault::OnRenKoLimitChanged(AttributeBase& /*attribute*/, float /*oldValue*/, float /*newValue*/)
 {
-    _isUpdateRenKo = true;
+    isUpdateRenKo = true;
 }
 
 void GameModeDefault::RunDeferredRenKoUpdate()
 {
-    _isUpdateRenKo = false;
+    isUpdateRenKo = false;
     UpdateRenKo();
 }
 
 int GameModeDefault::SetJuMinCount(int value)
 {
     const int kept = std::min(value, Whole(Attribute().GJuMinMax));
-    RemoveEffect(_juMinEffectSpec);
-    _juMinEffectSpec = ApplyCustomEffect(Names::GJuMin, static_cast<float>(kept));
+    RemoveEffect(JuMinEffectSpec);
+    JuMinEffectSpec = ApplyCustomEffect(Names::GJuMin, static_cast<float>(kept));
     return value - kept;
 }
 
 int GameModeDefault::SetShiBingCount(int value)
 {
     const int kept = std::min(value, Whole(Attribute().GShiBingMax));
-    RemoveEffect(_shiBingEffectSpec);
-    _shiBingEffectSpec = ApplyCustomEffect(Names::GShiBing, static_cast<float>(kept));
+    RemoveEffect(ShiBingEffectSpec);
+    ShiBingEffectSpec = ApplyCustomEffect(Names::GShiBing, static_cast<float>(kept));
     return value - kept;
 }
 
 void GameModeDefault::SetJunRenKo(float count)
 {
-    RemoveEffect(_shiBingEffectSpec);
-    _shiBingEffectSpec =
+    RemoveEffect(ShiBingEffectSpec);
+    ShiBingEffectSpec =
         ApplyCustomEffect(Names::GShiBing, Engine::Clamp(count, 0.0f, Attribute().GShiBingMax.CurrentValue()));
     UpdateRenKoEvent();
 }

@@ -72,13 +72,13 @@ void GameModeManager::Initialized(Engine::Camera& camera, SceneObject& root)
 
 Task<> GameModeManager::WaitForLoadingComplete()
 {
-    if (_isLoading)
+    if (isLoading)
         co_await _loadCompletionSource;
 }
 
 Task<> GameModeManager::Start(std::string map, std::any data, KindTest isOfKind)
 {
-    if (_isLoading)
+    if (isLoading)
         co_return;
     const Engine::TaskSource<> outcome;
     Spawn(this, RunStart(std::move(map), std::move(data), isOfKind, outcome));
@@ -87,7 +87,7 @@ Task<> GameModeManager::Start(std::string map, std::any data, KindTest isOfKind)
 
 Task<> GameModeManager::RunStart(std::string map, std::any data, KindTest isOfKind, Engine::TaskSource<> outcome)
 {
-    _isLoading = true;
+    isLoading = true;
     _loadCompletionSource = {};
     const Engine::TaskSource<> completion = _loadCompletionSource;
 
@@ -97,7 +97,7 @@ Task<> GameModeManager::RunStart(std::string map, std::any data, KindTest isOfKi
         co_await Attempt(EndCurrent());
     }
 
-    _isLoading = false;
+    isLoading = false;
     Engine::Guard("the end of a mode's start", [&] {
         LoadingScreen().Close(CloseSeconds);
         if (failure)

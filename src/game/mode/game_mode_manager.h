@@ -37,7 +37,7 @@ public:
     /// Ends the running mode, if any. It lets a start finish first, and joins an end that is under way.
     Task<> ModeEnd();
 
-    bool IsLoading() const { return _isLoading; }
+    bool IsLoading() const { return isLoading; }
     /// Completes when no start is in progress, also after one that has failed.
     Task<> WaitForLoadingComplete();
 
@@ -54,7 +54,7 @@ private:
     Handle<Engine::Camera> _camera;
     Handle<Engine::SceneObject> _root;
     Handle<Game::GameModeBase> _current;
-    bool _isLoading = false;
+    bool isLoading = false;
     Engine::TaskSource<> _loadCompletionSource;
     std::optional<Engine::TaskSource<>> _runningEnd;
 };

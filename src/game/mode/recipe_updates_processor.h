@@ -31,5 +31,5 @@ private:
         Handle<IMRecipeUpdates> Recipe;
     };
 
-    std::vector<WeightedRecipe> _weightedRecipes;
+    std::vector<WeightedRecipe> weightedRecipes;
 };

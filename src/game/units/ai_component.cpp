@@ -3,7 +3,10 @@
 #include "engine/behavior/behavior_tree.h"
 #include "engine/core/log.h"
 
-void CAiComponent::SetAI(std::shared_ptr<const Engine::BehaviorTreeAsset> tree) { Bt->ExternalBehavior = std::move(tree); }
+void CAiComponent::SetAI(std::shared_ptr<const Engine::BehaviorTreeAsset> tree)
+{
+    Bt->ExternalBehavior = std::move(tree);
+}
 
 void CAiComponent::Run()
 {

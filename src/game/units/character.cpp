@@ -8,7 +8,10 @@ void CharacterBase::OnLateFrame()
     m_DataFrame.Clear();
 }
 
-void CharacterBase::OnCStart() { Data.Clear(); }
+void CharacterBase::OnCStart()
+{
+    Data.Clear();
+}
 
 void CharacterBase::OnCDestroy()
 {

@@ -1,7 +1,7 @@
 #include "game/units/classes.h"
 
-#include "engine/render/sprite_renderer.h"
 #include "engine/animation/skeleton_animation.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/class_registry.h"
 #include "engine/text/world_text.h"
 #include "game/units/ai/fighter_task.h"
@@ -23,7 +23,8 @@ void RegisterUnitsClasses()
     ClassRegistry::Register<PingMinCharacter, FightCharacterDefault, FightChengQiangDefault>();
     ClassRegistry::Register<CMoveComponent, CTargetComponent, CHitRangeComponent, CHitColliderComponent, CAiComponent,
                             CWeaponComponent, CAbilityReleaseComponent, CFormationComponent>();
-    ClassRegistry::Register<CSpineComponent, CAnimComponent, CEffectComponent, MBloodComponent, WallBloodBar, JumpText, RankStagger>();
+    ClassRegistry::Register<CSpineComponent, CAnimComponent, CEffectComponent, MBloodComponent, WallBloodBar, JumpText,
+                            RankStagger>();
 
     using namespace Game::Character::AI;
     RegisterCommonTasks();

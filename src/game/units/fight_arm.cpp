@@ -48,7 +48,10 @@ void FightArmInfantry::OnTagChanged(TagSpan)
         GeHoldShieldSpec = asc.ApplyGameplayEffectToSelf(Tools::GasTools::GetGameplayEffect(ShieldOf(asc)));
 }
 
-void FightArmInfantry::LowerShield() { Character.ASC->RemoveGameplayEffect(std::exchange(GeHoldShieldSpec, nullptr)); }
+void FightArmInfantry::LowerShield()
+{
+    Character.ASC->RemoveGameplayEffect(std::exchange(GeHoldShieldSpec, nullptr));
+}
 
 std::unique_ptr<FightArmBase> FightArmFactory::Create(FightArmType arm, FightCharacterBase& character)
 {

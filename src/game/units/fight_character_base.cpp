@@ -17,16 +17,25 @@
 
 using namespace GAS::Runtime;
 
-bool FightCharacterBase::IsRealKilled() const { return !IsRunCycle() || !ASC || ASC->HasTag(GTagLib::Kill()); }
+bool FightCharacterBase::IsRealKilled() const
+{
+    return !IsRunCycle() || !ASC || ASC->HasTag(GTagLib::Kill());
+}
 
-CHitRangeComponent& FightCharacterBase::CHitRange() const { return Sibling(_hitRange); }
+CHitRangeComponent& FightCharacterBase::CHitRange() const
+{
+    return Sibling(_hitRange);
+}
 
 Game::Modes::Default::GameModeDefault& FightCharacterBase::Mode()
 {
     return Game::Modes::Default::GameModeDefault::Running();
 }
 
-Vec3 FightCharacterBase::GetHitPoint(Vec3 position) const { return CHitRange().GetNearestHitPoint(position); }
+Vec3 FightCharacterBase::GetHitPoint(Vec3 position) const
+{
+    return CHitRange().GetNearestHitPoint(position);
+}
 
 void FightCharacterBase::SetPower(FightPowerType power)
 {
@@ -112,8 +121,8 @@ void FightCharacterBase::OnAscDisable()
         return;
     ASC->GameplayTagAggregator().RemoveTagChangedListener({this, &FightCharacterBase::MirrorTags});
     if (Attribute) {
-        for (AttributeBase* watched :
-             {&Attribute->FMoveSpeed, &Attribute->FMoveSpeedPct, &Attribute->FMoveSpeedValue, &Attribute->FSelfAttackRange})
+        for (AttributeBase* watched : {&Attribute->FMoveSpeed, &Attribute->FMoveSpeedPct, &Attribute->FMoveSpeedValue,
+                                       &Attribute->FSelfAttackRange})
             watched->Dispose();
     }
     ASC->Disable();
@@ -123,7 +132,8 @@ void FightCharacterBase::OnAscDisable()
 
 void FightCharacterBase::SyncMoveSpeed()
 {
-    const auto effect = Tools::GasTools::GetFightEffectCustom("FMoveSpeedValue", Tools::MMCUtility::MMC_MoveSpeedValue(*ASC));
+    const auto effect =
+        Tools::GasTools::GetFightEffectCustom("FMoveSpeedValue", Tools::MMCUtility::MMC_MoveSpeedValue(*ASC));
     ASC->RemoveGameplayEffect(std::exchange(m_SyncFMoveSpeedValueSpec, ASC->ApplyGameplayEffectToSelf(effect)));
 }
 

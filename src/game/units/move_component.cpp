@@ -107,7 +107,8 @@ void CMoveComponent::UpdateBlockMask()
 
 bool CMoveComponent::HasReachedTarget() const
 {
-    return State == MoveState::Idle && Paths.empty() && glm::length(Velocity()) < PATH_REACHED_DISTANCE && !IsWayfinding;
+    return State == MoveState::Idle && Paths.empty() && glm::length(Velocity()) < PATH_REACHED_DISTANCE &&
+           !IsWayfinding;
 }
 
 void CMoveComponent::OnFixedStep()

@@ -4,11 +4,20 @@
 #include "game/units/look/spine_component.h"
 #include "game/units/move_component.h"
 
-CMoveComponent* CRoleDefault::CMove() const { return FindSibling(_move); }
+CMoveComponent* CRoleDefault::CMove() const
+{
+    return FindSibling(_move);
+}
 
-CSpineComponent* CRoleDefault::CSpine() const { return FindSibling(_spine); }
+CSpineComponent* CRoleDefault::CSpine() const
+{
+    return FindSibling(_spine);
+}
 
-CEffectComponent& PingMinCharacter::CEffect() const { return Node().RequireComponent<CEffectComponent>(); }
+CEffectComponent& PingMinCharacter::CEffect() const
+{
+    return Node().RequireComponent<CEffectComponent>();
+}
 
 void PingMinCharacter::EnableJuMinArriveBody(const std::vector<std::string>& dress)
 {

@@ -32,7 +32,8 @@ public:
 /// until one of the three save buttons is pressed.
 class AllocWeightPanel final : public PanelBase {
 public:
-    /// An item, with the child "选中框" (selection frame); an arrow, with the button "箭头" (which points left) and "锁" (lock).
+    /// An item, with the child "选中框" (selection frame); an arrow, with the button "箭头" (which points left) and
+    /// "锁" (lock).
     std::shared_ptr<const Engine::Template> BuildTemplate, ArmTemplate;
     Handle<SceneObject> Content;
     Handle<Engine::Button> CloseBtn;

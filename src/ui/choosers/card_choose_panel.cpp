@@ -15,7 +15,10 @@ namespace {
 
 constexpr int GrantedRefreshes = 3;
 
-GameModeDefaultSave& Run() { return *GameModeDefault::Running().Save; }
+GameModeDefaultSave& Run()
+{
+    return *GameModeDefault::Running().Save;
+}
 
 } // namespace
 
@@ -51,7 +54,10 @@ void CardChoosePanel::OnUpdateClick()
     }
 }
 
-SceneObject& CardChoosePanel::AddCard() { return ItemTemplate->Instantiate(Content.Get()); }
+SceneObject& CardChoosePanel::AddCard()
+{
+    return ItemTemplate->Instantiate(Content.Get());
+}
 
 void CardChoosePanel::OnGrantClick()
 {
@@ -59,9 +65,15 @@ void CardChoosePanel::OnGrantClick()
     ShowRefreshCount();
 }
 
-void CardChoosePanel::ShowRefreshCount() { UpdateText->SetText(fmt::format("剩余{}次", Run().GetGuangGaoCount())); }
+void CardChoosePanel::ShowRefreshCount()
+{
+    UpdateText->SetText(fmt::format("剩余{}次", Run().GetGuangGaoCount()));
+}
 
-void CardChooseItem::OnCreated() { OkButton->Clicked += {this, &CardChooseItem::OnClickOkButton}; }
+void CardChooseItem::OnCreated()
+{
+    OkButton->Clicked += {this, &CardChooseItem::OnClickOkButton};
+}
 
 void CardChooseItem::ShowNotes(std::string_view front, std::string_view behind)
 {
@@ -71,6 +83,9 @@ void CardChooseItem::ShowNotes(std::string_view front, std::string_view behind)
     BehindText->Node().SetActive(!behind.empty());
 }
 
-void CardChooseItem::HidePanel() { Node().GetComponentInParent<CardChoosePanel>()->Hide(); }
+void CardChooseItem::HidePanel()
+{
+    Node().GetComponentInParent<CardChoosePanel>()->Hide();
+}
 
 } // namespace UI::Panels

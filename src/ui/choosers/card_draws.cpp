@@ -36,7 +36,10 @@ TypeWeights WeightsOf(const GameModeDefault& mode)
             weight(attributes.GKeJiJunShiWeight)};
 }
 
-float Total(const TypeWeights& weights) { return std::accumulate(weights.begin(), weights.end(), 0.0f); }
+float Total(const TypeWeights& weights)
+{
+    return std::accumulate(weights.begin(), weights.end(), 0.0f);
+}
 
 int PickType(GameModeDefaultSave& run, const TypeWeights& weights)
 {

@@ -9,9 +9,9 @@
 #include "foundation/tools/list_tools.h"
 #include "game/mode/game_mode_default.h"
 #include "ui/choosers/card_draws.h"
+#include "ui/common/sprites.h"
 #include "ui/descriptions/descriptions.h"
 #include "ui/dialogs/tips_panel.h"
-#include "ui/common/sprites.h"
 
 #include <fmt/format.h>
 

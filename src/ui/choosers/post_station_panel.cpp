@@ -13,7 +13,10 @@
 
 namespace UI::Panels {
 
-void PostStationPanel::OnInitialized() { Close->Clicked += {this, &PostStationPanel::Hide}; }
+void PostStationPanel::OnInitialized()
+{
+    Close->Clicked += {this, &PostStationPanel::Hide};
+}
 
 void PostStationPanel::OnShow()
 {
@@ -106,7 +109,8 @@ void PostStationItem::UpdateView()
         BottomText->SetText(NoTrade);
         return;
     }
-    BottomText->SetText(fmt::format(R"({} {}<sprite name="HuangJin"> / 周)", Info->IndexState == Buying ? "消耗" : "获得",
+    BottomText->SetText(fmt::format(R"({} {}<sprite name="HuangJin"> / 周)",
+                                    Info->IndexState == Buying ? "消耗" : "获得",
                                     CurPostStations.at(Info->Index)->Gold));
 }
 

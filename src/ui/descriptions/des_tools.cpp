@@ -46,17 +46,17 @@ void Expand(std::string& text, std::string_view start, const std::function<std::
 /// A line for each technology that can leave an effect on a building.
 std::string TechTokens()
 {
-    std::string tokens =
-        "[GEValue:民宅扩建,<br>+][GEReplace:民宅扩建1,民宅扩建Ⅰ][GEReplace:民宅扩建2,民宅扩建Ⅱ]"
-        "[GEReplace:民宅扩建3,民宅扩建Ⅲ]"
-        "[GEValue:拥挤军营,<br>+][GEReplace:拥挤军营1,拥挤军营Ⅰ][GEReplace:拥挤军营2,拥挤军营Ⅱ]"
-        "[GEReplace:拥挤军营3,拥挤军营Ⅲ]"
-        "[GEValue:铁镐,<br>铁镐+,%产出]"
-        "[GEValue:铁锯,<br>铁锯+,%产出]"
-        "[GEValue:耐用补给,<br>耐用补给+,%产出]"
-        "[GEValue:施肥,<br>施肥+,%产出]"
-        "[GEValue:谷饲,<br>谷饲+,%产出]"
-        "[GEValue:产学研,<br>产学研+,%][GEReplace:产学研1,产学研Ⅰ][GEReplace:产学研2,产学研Ⅱ][GEReplace:产学研3,产学研Ⅲ]";
+    std::string tokens = "[GEValue:民宅扩建,<br>+][GEReplace:民宅扩建1,民宅扩建Ⅰ][GEReplace:民宅扩建2,民宅扩建Ⅱ]"
+                         "[GEReplace:民宅扩建3,民宅扩建Ⅲ]"
+                         "[GEValue:拥挤军营,<br>+][GEReplace:拥挤军营1,拥挤军营Ⅰ][GEReplace:拥挤军营2,拥挤军营Ⅱ]"
+                         "[GEReplace:拥挤军营3,拥挤军营Ⅲ]"
+                         "[GEValue:铁镐,<br>铁镐+,%产出]"
+                         "[GEValue:铁锯,<br>铁锯+,%产出]"
+                         "[GEValue:耐用补给,<br>耐用补给+,%产出]"
+                         "[GEValue:施肥,<br>施肥+,%产出]"
+                         "[GEValue:谷饲,<br>谷饲+,%产出]"
+                         "[GEValue:产学研,<br>产学研+,%][GEReplace:产学研1,产学研Ⅰ][GEReplace:产学研2,产学研Ⅱ]["
+                         "GEReplace:产学研3,产学研Ⅲ]";
     for (const ArrowEffect& arrow : ArrowEffects) {
         tokens += fmt::format("[GEReplace:{},<br>{}+{}%攻击]", arrow.Name, arrow.Label,
                               Engine::FloatText(arrow.AttackPercent()));
@@ -109,9 +109,15 @@ float ArrowEffect::AttackPercent() const
     return GasTools::GetGameplayEffect(Effect)->Modifiers.at(0).ModiferMagnitude;
 }
 
-GameModeDefault* Mode() { return GameModeDefault::Current(); }
+GameModeDefault* Mode()
+{
+    return GameModeDefault::Current();
+}
 
-std::string ToDesEnd(std::string_view des) { return Engine::ReplaceAll(des, "<br>", "\n"); }
+std::string ToDesEnd(std::string_view des)
+{
+    return Engine::ReplaceAll(des, "<br>", "\n");
+}
 
 std::string GetAttributeDes(const GBuildBlockAchieve& building, std::string_view des)
 {
@@ -135,13 +141,14 @@ std::string GetTriggerDes(const TriggerList& triggers, std::string_view des)
 
     std::string text(des);
     Expand(text, "[TGetDes:", [&](const Items& items) { return trigger(items).GetDes(); });
-    Expand(text, "[TGet2DValues:",
-           [&](const Items& items) { return trigger(items).Get2DValues(items.Number(1), items.Number(2)); });
+    Expand(text, "[TGet2DValues:", [&](const Items& items) {
+        return trigger(items).Get2DValues(items.Number(1), items.Number(2));
+    });
     Expand(text, "[TGet3DValues:", [&](const Items& items) {
         return trigger(items).Get3DValues(items.Number(1), items.Number(2), items.Number(3));
     });
-    Expand(text, "[TMethod:",
-           [&](const Items& items) { return trigger(items).CallTextMethod(items.Text(1)).value_or(""); });
+    Expand(text,
+           "[TMethod:", [&](const Items& items) { return trigger(items).CallTextMethod(items.Text(1)).value_or(""); });
     return text;
 }
 
@@ -166,6 +173,9 @@ std::string GetBZDes(std::string_view des)
     return ReplaceAnyFormat(des, limit, {"[BZ_", "]"});
 }
 
-GAS::GFightAttribute GetAttributeInfo(const cfg::data::Enemy& enemy) { return GameTools::GetAttributeInfo(enemy); }
+GAS::GFightAttribute GetAttributeInfo(const cfg::data::Enemy& enemy)
+{
+    return GameTools::GetAttributeInfo(enemy);
+}
 
 } // namespace Tools::DesTools

@@ -7,6 +7,7 @@
 #include "game/buildings/tou_shi_ji_build.h"
 #include "game/flow/d_battle_stage_procedure.h"
 #include "game/flow/player_troops_data.h"
+#include "game/flow/run_tools.h"
 #include "game/mode/game_mode_default.h"
 #include "game/triggers/kind_support.h"
 #include "game/triggers/post_station.h"
@@ -17,7 +18,6 @@
 #include "services/app_save_manager.h"
 #include "ui/descriptions/arrow_effects.h"
 #include "ui/descriptions/string_tool.h"
-#include "game/flow/run_tools.h"
 
 #include <fmt/format.h>
 
@@ -45,7 +45,8 @@ int ArrowBonus(const GBuildBlockAchieve& workshop)
 {
     int percent = 0;
     for (const auto& spec : workshop.ASC->GameplayEffectContainer().GameplayEffects()) {
-        const auto* arrow = std::ranges::find(ArrowEffects, spec->GameplayEffect->GameplayEffectName, &ArrowEffect::Name);
+        const auto* arrow =
+            std::ranges::find(ArrowEffects, spec->GameplayEffect->GameplayEffectName, &ArrowEffect::Name);
         if (arrow != ArrowEffects.end())
             percent += Engine::ToInt(arrow->AttackPercent());
     }
@@ -163,7 +164,8 @@ std::string FieldSurvey(GBuildBlockAchieve& building)
         return {};
     const auto* weights = Mode()->GetShiDiKaoChaWeightValue(building);
     const auto weight = [&](int type) { return weights ? weights->GetOr(type) : 0; };
-    return fmt::format("相邻加成：\n+{}生活权重\n+{}军事权重\n+{}生产权重", weight(生活类), weight(军事类), weight(生产类));
+    return fmt::format("相邻加成：\n+{}生活权重\n+{}军事权重\n+{}生产权重", weight(生活类), weight(军事类),
+                       weight(生产类));
 }
 
 /// The keys that are followed by a colon and an equipment key.

@@ -77,9 +77,15 @@ std::string Of(const cfg::data::Build& build)
     return ToDesEnd(GetTriggerDes(triggers, ToDesStart(build.UIDes)));
 }
 
-std::string Of(const Techs& tech) { return GetTriggerDes(TriggersOf(tech), tech.Des); }
+std::string Of(const Techs& tech)
+{
+    return GetTriggerDes(TriggersOf(tech), tech.Des);
+}
 
-std::string Of(const cfg::data::MSkillCard& card) { return GetTriggerDes(TriggersOf(card), card.Des); }
+std::string Of(const cfg::data::MSkillCard& card)
+{
+    return GetTriggerDes(TriggersOf(card), card.Des);
+}
 
 std::string Prerequisites(const Techs& tech)
 {
@@ -104,6 +110,9 @@ std::string Successors(const Techs& tech)
     return names.empty() ? "" : "是以下科技的前置科技：" + Engine::Join(names, "，") + "。";
 }
 
-std::string Stressed(std::string_view text) { return fmt::format("<color=#D4341E>{}</color>", text); }
+std::string Stressed(std::string_view text)
+{
+    return fmt::format("<color=#D4341E>{}</color>", text);
+}
 
 } // namespace UI::Descriptions

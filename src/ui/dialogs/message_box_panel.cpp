@@ -35,7 +35,8 @@ void ShowUnlessEmpty(Label& label, std::string_view text)
 
 void SetGolden(Button& button, bool isGolden)
 {
-    button.Node().RequireComponent<Image>().SetSprite(Engine::FindSprite(isGolden ? "UI/button_gold" : "UI/button_cream"));
+    button.Node().RequireComponent<Image>().SetSprite(
+        Engine::FindSprite(isGolden ? "UI/button_gold" : "UI/button_cream"));
 }
 
 } // namespace

@@ -18,6 +18,9 @@ void Panels::TipsPanel::Tips(std::string_view tips)
     Show();
 }
 
-void Toast(std::string_view text) { GetUI<Panels::TipsPanel>().Tips(text); }
+void Toast(std::string_view text)
+{
+    GetUI<Panels::TipsPanel>().Tips(text);
+}
 
 } // namespace UI

@@ -8,5 +8,6 @@
 
 void RegisterUIFrameworkClasses()
 {
-    Engine::ClassRegistry::Register<Tools::ScaleButton, Tools::ToggleIsOn, UI::Panels::General::SelectButton, UI::Pulse>();
+    Engine::ClassRegistry::Register<Tools::ScaleButton, Tools::ToggleIsOn, UI::Panels::General::SelectButton,
+                                    UI::Pulse>();
 }

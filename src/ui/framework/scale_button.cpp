@@ -48,6 +48,9 @@ void ScaleButton::ClearState()
     }
 }
 
-std::string ScaleButton::TweenId() const { return "ScaleButton_" + std::to_string(Node().InstanceNumber()); }
+std::string ScaleButton::TweenId() const
+{
+    return "ScaleButton_" + std::to_string(Node().InstanceNumber());
+}
 
 } // namespace Tools

@@ -7,7 +7,10 @@
 
 namespace UI {
 
-void UIManager::RemoveAllUI(const PanelTypes& keep) { ForEachBut(keep, Remove); }
+void UIManager::RemoveAllUI(const PanelTypes& keep)
+{
+    ForEachBut(keep, Remove);
+}
 
 void UIManager::HideAllUI(const PanelTypes& keep)
 {

@@ -7,13 +7,13 @@
 #include "game/buildings/g_build_block_builder.h"
 #include "game/flow/d_beginner_tutorial_procedure.h"
 #include "game/mode/game_mode_default.h"
+#include "ui/common/explain.h"
 #include "ui/dialogs/message_box_panel.h"
 #include "ui/ingame/board/board_buttons.h"
 #include "ui/ingame/build/tui_jian_bu_ju_panel.h"
+#include "ui/ingame/field_points.h"
 #include "ui/ingame/game_mode_default_panel.h"
 #include "ui/popups/popup_info_panel.h"
-#include "ui/common/explain.h"
-#include "ui/ingame/field_points.h"
 
 namespace UI::Panels {
 namespace {
@@ -51,9 +51,10 @@ SceneObject* PickAt(Vec2 worldPoint)
 
 void ExplainMissingWeapons()
 {
-    constexpr std::string_view text = "每一个军营内的士兵可装备的武器和护甲都是单独判定的。"
-                                      "军营旁有生产武器的建筑，其内士兵才会取用武器，进行战斗。"
-                                      "护甲也是同理，但护甲不是必需的。每个军营的上下左右四格内至少要建造一个生产武器的建筑。";
+    constexpr std::string_view text =
+        "每一个军营内的士兵可装备的武器和护甲都是单独判定的。"
+        "军营旁有生产武器的建筑，其内士兵才会取用武器，进行战斗。"
+        "护甲也是同理，但护甲不是必需的。每个军营的上下左右四格内至少要建造一个生产武器的建筑。";
     const DialogAction showLayouts = ThenClose([] { GetUI<TuiJianBuJuPanel>().Show(); });
     GetUI<MessageBoxPanel>().Refresh("军营无武器", text, Understood, {}, "推荐布局", showLayouts).Show();
 }
@@ -80,8 +81,8 @@ void ExplainMissingNeighbours(const GBuildBlockBuilder& building)
         names = Engine::Join(lists, "/");
     }
     Explain("缺少必要建筑", "该建筑缺少必要的相邻建筑" + names + "，无法工作。需要在旁边建设" +
-                                     (names.empty() ? "相应建筑" : names) +
-                                     "才可以恢复工作。也可以通过十字路口连接的方式，使其与其他建筑相邻。");
+                                (names.empty() ? "相应建筑" : names) +
+                                "才可以恢复工作。也可以通过十字路口连接的方式，使其与其他建筑相邻。");
 }
 
 std::vector<Handle<GBuildBlockBase>> BuildingsWithButtons()

@@ -11,10 +11,10 @@
 #include "gas/game/attribute_sets.h"
 #include "ui/choosers/ke_ji_choose_panel.h"
 #include "ui/choosers/m_skill_card_choose_panel.h"
+#include "ui/common/sprites.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/ingame/game_mode_default_panel.h"
 #include "ui/ingame/spells/skill_info_root.h"
-#include "ui/common/sprites.h"
 
 #include <fmt/core.h>
 

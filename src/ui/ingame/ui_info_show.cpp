@@ -9,10 +9,10 @@
 #include "game/units/formation/camp_info.h"
 #include "gas/game/attribute_sets.h"
 #include "gas/runtime/ability_system_component.h"
+#include "ui/common/explain.h"
+#include "ui/common/sprites.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/popups/shi_wu_zhi_info_panel.h"
-#include "ui/common/sprites.h"
-#include "ui/common/explain.h"
 
 #include <fmt/core.h>
 
@@ -163,14 +163,14 @@ void UIInfoShow::OnClickShiWuZhiInfo()
 void UIInfoShow::OnClickMengGuBaoInfo()
 {
     Explain("全民皆兵", "草原汗国的人口分配系统与本体的神圣王国不同，图标含义也不同。"
-                             R"(<sprite name="JuMinWorker">)"
-                             "表示农业人口及建筑工人（本体该图标表示农业及所有生产类人口），这部分人口不会参加战斗。"
-                             R"(<sprite name="ShiBing">)"
-                             "表示其他人口，这部分人口会参加战斗。"
-                             R"(<sprite name="RenKo">)"
-                             "表示总人口。"
-                             R"(<sprite name="蒙古包">)"
-                             "表示人口上限，即人口上限。同时人口还受食物值限制。");
+                        R"(<sprite name="JuMinWorker">)"
+                        "表示农业人口及建筑工人（本体该图标表示农业及所有生产类人口），这部分人口不会参加战斗。"
+                        R"(<sprite name="ShiBing">)"
+                        "表示其他人口，这部分人口会参加战斗。"
+                        R"(<sprite name="RenKo">)"
+                        "表示总人口。"
+                        R"(<sprite name="蒙古包">)"
+                        "表示人口上限，即人口上限。同时人口还受食物值限制。");
 }
 
 } // namespace UI::Panels::General

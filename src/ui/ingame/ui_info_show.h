@@ -5,8 +5,8 @@
 #include "engine/widgets/label.h"
 #include "foundation/events/mode_events.h"
 #include "game/mode/fwd.h"
-#include "ui/framework/wiring.h"
 #include "ui/common/bounce.h"
+#include "ui/framework/wiring.h"
 
 namespace UI::Panels::General {
 
@@ -50,7 +50,8 @@ public:
     };
     DESCRIBE_NESTED_ENUM(InfoType, ZhuFang, ShiWuZhi, MeiGuo, XiaoMai, MianBao, Wood, Stone, Iron, Coal, Steel,
                          Saltpeter, ShiBing, RenKo, JuMinWorker, PiGe, Ma, MuGun, GongJian, TieJian, Nu, LianJia,
-                         GangJian, GangNu, BanJia, HuoChong, BuBing, GongBing, QiBing, HuangJin, PiJia, TouGu, MengGuBao)
+                         GangJian, GangNu, BanJia, HuoChong, BuBing, GongBing, QiBing, HuangJin, PiJia, TouGu,
+                         MengGuBao)
 
     InfoType Key = InfoType::Wood;
     Handle<Image> Icon;

@@ -9,9 +9,9 @@
 #include "ui/menus/progress/techs_outsider_panel.h"
 #include "ui/menus/ranking_panel.h"
 #include "ui/menus/set_nick_name_panel.h"
-#include "ui/menus/settings/setting_panel.h"
 #include "ui/menus/settings/save_panels.h"
 #include "ui/menus/settings/setting_outsider_panel.h"
+#include "ui/menus/settings/setting_panel.h"
 
 void RegisterMenusClasses()
 {

@@ -6,8 +6,8 @@
 #include "game/flow/profile_progress.h"
 #include "game/mode/country_helper.h"
 #include "services/app_save_manager.h"
-#include "ui/menus/menu_tools.h"
 #include "ui/common/sprites.h"
+#include "ui/menus/menu_tools.h"
 
 #include <fmt/core.h>
 

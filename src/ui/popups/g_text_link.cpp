@@ -14,7 +14,10 @@ constexpr float BoxDistance = 250;
 
 } // namespace
 
-void GTextLink::OnCreated() { Text = &Node().RequireComponent<Label>(); }
+void GTextLink::OnCreated()
+{
+    Text = &Node().RequireComponent<Label>();
+}
 
 void GTextLink::OnPointerClick(const PointerEvent& event)
 {

@@ -32,7 +32,8 @@ void IPopupInfoShow::KeepWithin(RectTransform& area)
 {
     const float reach = std::max((area.Size().y - InfoContext->Size().y) / 2 - EdgeGap, 0.0f);
     const float target = Box().AnchoredPosition().y;
-    InfoContext->SetAnchoredPosition({0, std::clamp(InfoContext->AnchoredPosition().y, -reach - target, reach - target)});
+    InfoContext->SetAnchoredPosition(
+        {0, std::clamp(InfoContext->AnchoredPosition().y, -reach - target, reach - target)});
 }
 
 } // namespace UI::Panels

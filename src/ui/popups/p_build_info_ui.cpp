@@ -7,18 +7,18 @@
 #include "foundation/audio/audio_manager.h"
 #include "game/buildings/g_build_block_builder.h"
 #include "game/flow/d_battle_stage_procedure.h"
+#include "game/flow/run_tools.h"
 #include "game/mode/country_helper.h"
 #include "game/mode/game_mode_default.h"
 #include "game/mode/game_tools.h"
 #include "game/triggers/kind_support.h"
 #include "gas/game/attribute_sets.h"
+#include "ui/common/explain.h"
+#include "ui/common/sprites.h"
 #include "ui/descriptions/descriptions.h"
 #include "ui/dialogs/message_box_panel.h"
 #include "ui/dialogs/tips_panel.h"
 #include "ui/popups/popup_info_panel.h"
-#include "ui/common/sprites.h"
-#include "ui/common/explain.h"
-#include "game/flow/run_tools.h"
 
 #include <fmt/format.h>
 
@@ -104,8 +104,8 @@ void PBuildInfoUI::OnSwitchWork()
 void PBuildInfoUI::OnShowEquipmentRules()
 {
     Explain("装备规则", "军营内的士兵只会使用上下左右相邻建筑内生产的装备。如果武器库存数量不足，士兵不会出战。"
-                             "远程武器的优先级最高，骑兵（马棚）次之。板甲可以和链甲或皮甲同时装备。"
-                             "但是链甲和皮甲不可以同时装备。骑兵只能装备一种马甲。");
+                        "远程武器的优先级最高，骑兵（马棚）次之。板甲可以和链甲或皮甲同时装备。"
+                        "但是链甲和皮甲不可以同时装备。骑兵只能装备一种马甲。");
     Root->Hide();
 }
 

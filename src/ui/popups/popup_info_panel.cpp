@@ -55,7 +55,10 @@ void PopupInfoPanel::InitPopup(IPopupInfoShow& box, Vec2 target)
     box.RefreshUI(target);
 }
 
-void PopupInfoPanel::OnInitialized() { BgButton->Clicked += {this, &PopupInfoPanel::Hide}; }
+void PopupInfoPanel::OnInitialized()
+{
+    BgButton->Clicked += {this, &PopupInfoPanel::Hide};
+}
 
 void PopupInfoPanel::OnHide()
 {

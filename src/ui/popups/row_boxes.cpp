@@ -8,8 +8,8 @@
 #include "game/mode/game_mode_default.h"
 #include "game/mode/game_tools.h"
 #include "game/triggers/kind_support.h"
-#include "ui/descriptions/descriptions.h"
 #include "ui/common/sprites.h"
+#include "ui/descriptions/descriptions.h"
 
 #include <fmt/format.h>
 

@@ -8,11 +8,11 @@
 #include "game/buildings/g_build_block_builder.h"
 #include "game/flow/d_battle_stage_procedure.h"
 #include "game/flow/player_troops_data.h"
+#include "game/flow/run_tools.h"
 #include "game/mode/game_mode_default.h"
 #include "game/triggers/computed_bonuses.h"
 #include "game/triggers/kind_support.h"
 #include "gas/game/attribute_sets.h"
-#include "game/flow/run_tools.h"
 
 #include <fmt/format.h>
 
@@ -25,9 +25,15 @@ using Game::Trigger::FoodStock;
 using Game::Trigger::SpriteTag;
 
 /// 0 when there is nobody to share among.
-float PerHead(float amount, int heads) { return heads > 0 ? amount / static_cast<float>(heads) : 0; }
+float PerHead(float amount, int heads)
+{
+    return heads > 0 ? amount / static_cast<float>(heads) : 0;
+}
 
-std::string Floored(float value) { return FloatText(std::floor(value)); }
+std::string Floored(float value)
+{
+    return FloatText(std::floor(value));
+}
 
 std::string Portions(float amount, std::string_view food)
 {
@@ -42,7 +48,10 @@ std::string Yield(float stock, std::string_view food)
 
 } // namespace
 
-void ShiWuZhiInfoPanel::OnInitialized() { CloseButton->Clicked += {this, &ShiWuZhiInfoPanel::Hide}; }
+void ShiWuZhiInfoPanel::OnInitialized()
+{
+    CloseButton->Clicked += {this, &ShiWuZhiInfoPanel::Hide};
+}
 
 void ShiWuZhiInfoPanel::OnShow()
 {
@@ -67,8 +76,7 @@ void ShiWuZhiInfoPanel::ShowSupply(float foodValue)
                                     FloatText(mode.Attribute().GShiWuManZuBeiLv.CurrentValue()), Floored(percent),
                                     Floored(satisfaction ? satisfaction->Value : 0));
     if (RunTools::IsCycleIn(DBattleStageProcedure::Procedure::战斗中)) {
-        bonus += fmt::format("\n战斗中，加成锁定为开战时的 {}% (含舒适军营)",
-                             Floored(RunTools::Troops().AttackPct));
+        bonus += fmt::format("\n战斗中，加成锁定为开战时的 {}% (含舒适军营)", Floored(RunTools::Troops().AttackPct));
     }
     Text04->SetText(bonus);
 }
@@ -85,8 +93,10 @@ void ShiWuZhiInfoPanel::ShowFarming(float foodValue)
     }
     Text05->SetText(fmt::format("农民数量:{}", farmers));
     Text06->SetText(fmt::format("农业用地:{}", fields));
-    Text07->SetText(fmt::format(R"(农民效率:{}<sprite name="ShiWuZhi">/农民)", FixedText(PerHead(foodValue, farmers), 2)));
-    Text08->SetText(fmt::format(R"(农田效率:{}<sprite name="ShiWuZhi">/农田)", FixedText(PerHead(foodValue, fields), 2)));
+    Text07->SetText(
+        fmt::format(R"(农民效率:{}<sprite name="ShiWuZhi">/农民)", FixedText(PerHead(foodValue, farmers), 2)));
+    Text08->SetText(
+        fmt::format(R"(农田效率:{}<sprite name="ShiWuZhi">/农田)", FixedText(PerHead(foodValue, fields), 2)));
 }
 
 void ShiWuZhiInfoPanel::ListFoods()

@@ -7,9 +7,9 @@
 #include "foundation/tools/list_tools.h"
 #include "game/mode/game_mode_default.h"
 #include "game/mode/game_tools.h"
+#include "ui/common/sprites.h"
 #include "ui/descriptions/descriptions.h"
 #include "ui/framework/scale_button.h"
-#include "ui/common/sprites.h"
 
 namespace UI::Panels {
 namespace {
@@ -21,7 +21,10 @@ SceneObject& AddPart(const std::string& name, SceneObject& parent)
 
 } // namespace
 
-void YanJiuShuoMingPanel::OnInitialized() { BtnClose->Clicked += {this, &YanJiuShuoMingPanel::Hide}; }
+void YanJiuShuoMingPanel::OnInitialized()
+{
+    BtnClose->Clicked += {this, &YanJiuShuoMingPanel::Hide};
+}
 
 void YanJiuShuoMingPanel::OnShow()
 {

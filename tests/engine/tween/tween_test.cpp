@@ -12,10 +12,11 @@ TEST(EaseTest, CurvesHaveTheirShapes)
     const struct {
         Ease Curve;
         float Time, Expected;
-    } cases[] = {{Ease::OutQuad, 0.5f, 0.75f},        {Ease::InCubic, 0.5f, 0.125f},    {Ease::OutCubic, 0.5f, 0.875f},
-                 {Ease::InOutCubic, 0.75f, 0.9375f},  {Ease::InOutSine, 1 / 3.f, 0.25f}, {Ease::InExpo, 0.9f, 0.5f},
-                 {Ease::InBack, 0.42f, -0.1f},        {Ease::OutBack, 0.58f, 1.1f},     {Ease::OutBounce, 1 / 2.75f, 1},
-                 {Ease::OutBounce, 1.5f / 2.75f, 0.75f}};
+    } cases[] = {{Ease::OutQuad, 0.5f, 0.75f},      {Ease::InCubic, 0.5f, 0.125f},
+                 {Ease::OutCubic, 0.5f, 0.875f},    {Ease::InOutCubic, 0.75f, 0.9375f},
+                 {Ease::InOutSine, 1 / 3.f, 0.25f}, {Ease::InExpo, 0.9f, 0.5f},
+                 {Ease::InBack, 0.42f, -0.1f},      {Ease::OutBack, 0.58f, 1.1f},
+                 {Ease::OutBounce, 1 / 2.75f, 1},   {Ease::OutBounce, 1.5f / 2.75f, 0.75f}};
     for (const auto& [curve, time, expected] : cases)
         EXPECT_NEAR(Eased(curve, time), expected, 1e-3f) << static_cast<int>(curve);
 }

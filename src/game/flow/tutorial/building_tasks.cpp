@@ -53,7 +53,10 @@ std::string MuChengQiangTutorialAchieve::GetDescription() const
     return fmt::format("建造1个木城墙 ({0}/1)", IsSuccess() ? 1 : 0);
 }
 
-bool MuChengQiangTutorialAchieve::IsSuccess() const { return GameModeDefault::Running().Save->GetStageIndex() > 0; }
+bool MuChengQiangTutorialAchieve::IsSuccess() const
+{
+    return GameModeDefault::Running().Save->GetStageIndex() > 0;
+}
 
 bool XiuFuShengXiangBTutorialAchieve::IsSuccess() const
 {

@@ -15,7 +15,6 @@ public:
     using BeginnerTutorialAchieveBase::BeginnerTutorialAchieveBase;
 
 protected:
-
     void PromptWhenAffordable(const cfg::data::Build& building);
 
 private:

@@ -17,7 +17,6 @@ public:
     void OnEnd() override;
 
 protected:
-
     /// By its path below the canvas; with `isDue`, only while that holds.
     void PointAt(std::string path, std::function<bool()> isDue = {});
     /// Leads to the priority screen, to its switch while it names `other` first, and to its save button once it names

@@ -24,7 +24,10 @@ void KeJiBTutorialAchieve::OnEnd()
         std::erase(mode->LockTechs, Config);
 }
 
-std::string KeJiBTutorialAchieve::GetDescription() const { return "研究" + Config->Name; }
+std::string KeJiBTutorialAchieve::GetDescription() const
+{
+    return "研究" + Config->Name;
+}
 
 bool KeJiBTutorialAchieve::IsSuccess() const
 {

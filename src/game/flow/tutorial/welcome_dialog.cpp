@@ -25,7 +25,9 @@ void ShowWelcome(DialogAction begin, DialogAction skip)
         "玩家需要在相邻要求的限制下合理地规划建造位置，并在人口、武器、科技、魔法等资源或系统间进行平衡。"
         "机制较多，教程仅作为入门引导。";
     const auto warn = [begin, skip] { return WarnAgainstSkipping(begin, skip); };
-    UI::GetUI<MessageBoxPanel>().Refresh("新手教程", text, "跳过教程", warn, "开始游戏", begin, {.IsCancelAdvised = true}).Show();
+    UI::GetUI<MessageBoxPanel>()
+        .Refresh("新手教程", text, "跳过教程", warn, "开始游戏", begin, {.IsCancelAdvised = true})
+        .Show();
 }
 
 } // namespace Game::General::Procedures::Default::Tutorial

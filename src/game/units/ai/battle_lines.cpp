@@ -11,7 +11,8 @@ namespace Game::Character::AI {
 bool BattleLines::IsAnyWithin(FightPowerType side, Vec3 point, float range)
 {
     const std::vector<Stand>& stands = Engine::Shared<BattleLines>().StandsOf(side);
-    auto stand = std::ranges::partition_point(stands, [=](const Stand& other) { return other.Position.x < point.x - range; });
+    auto stand =
+        std::ranges::partition_point(stands, [=](const Stand& other) { return other.Position.x < point.x - range; });
     for (; stand != stands.end() && stand->Position.x <= point.x + range; ++stand) {
         if (glm::distance(stand->Position, point) < range && stand->Fighter && !stand->Fighter->IsKilled())
             return true;

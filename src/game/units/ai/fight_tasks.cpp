@@ -36,7 +36,8 @@ public:
         切换可攻击到目标最近的武器, ///< the shortest that reaches
         切换可攻击到目标最远的武器, ///< the longest that reaches
     };
-    DESCRIBE_NESTED_ENUM(DAIAttackReleaseSwitchWeaponEnum, 不切换武器, 切换可攻击到目标最近的武器, 切换可攻击到目标最远的武器)
+    DESCRIBE_NESTED_ENUM(DAIAttackReleaseSwitchWeaponEnum, 不切换武器, 切换可攻击到目标最近的武器,
+                         切换可攻击到目标最远的武器)
 
     DAIAttackReleaseSwitchWeaponEnum SwitchWeaponEnum{};
     /// The weapons to choose from; all when empty.

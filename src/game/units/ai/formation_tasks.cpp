@@ -79,7 +79,8 @@ private:
 void RegisterFormationTasks()
 {
     using namespace Formation;
-    Engine::ClassRegistry::Register<DAIFacingFormationDirection, DAIFollowFormation, DAIFormationSEvent, DAIIsFollowFormation>();
+    Engine::ClassRegistry::Register<DAIFacingFormationDirection, DAIFollowFormation, DAIFormationSEvent,
+                                    DAIIsFollowFormation>();
 }
 
 } // namespace Game::Character::AI

@@ -93,7 +93,8 @@ namespace Fight {
 class DAIClearTargetOnNonTargetedAttack final : public FoeKindsTask {
     TaskStatus Update() override
     {
-        const auto source = Fight->GetDataFrame<Handle<GAS::Runtime::AbilitySystemComponent>>(CharacterDataTypes::攻击自己的角色);
+        const auto source =
+            Fight->GetDataFrame<Handle<GAS::Runtime::AbilitySystemComponent>>(CharacterDataTypes::攻击自己的角色);
         const auto* attacker = source ? source->Node().GetComponent<FightCharacterBase>() : nullptr;
         if (!attacker || !IsOfTheKinds(*attacker) || CTarget->GetTarget() == attacker)
             return TaskStatus::Failure;

@@ -99,7 +99,8 @@ private:
     {
         if (!CTarget->GetTarget())
             return TaskStatus::Failure;
-        return Approach(UseRange && Fight->Attribute ? Fight->Attribute->FAttackRangeValue.CurrentValue() : Range, true);
+        return Approach(UseRange && Fight->Attribute ? Fight->Attribute->FAttackRangeValue.CurrentValue() : Range,
+                        true);
     }
 };
 
@@ -117,8 +118,8 @@ class DAIMoveToChengQiangAheadRandom final : public ErrandTask {
 
 void RegisterMoveTasks()
 {
-    Engine::ClassRegistry::Register<Fight::DAIMoveToTargetWeapon, Common::DAIMoveToTarget, Common::DAIMoveToChengQiangAhead,
-                                    Common::DAIMoveToChengQiangAheadRandom>();
+    Engine::ClassRegistry::Register<Fight::DAIMoveToTargetWeapon, Common::DAIMoveToTarget,
+                                    Common::DAIMoveToChengQiangAhead, Common::DAIMoveToChengQiangAheadRandom>();
 }
 
 } // namespace Game::Character::AI

@@ -31,7 +31,8 @@ private:
     TaskStatus Update() override
     {
         const float distance = CTarget->GetTargetDistance();
-        WeaponRef best = FindWeapon(Reach::Shortest, [=](const auto& weapon) { return distance < weapon.GetFAttackRange(); });
+        WeaponRef best =
+            FindWeapon(Reach::Shortest, [=](const auto& weapon) { return distance < weapon.GetFAttackRange(); });
         if (!best)
             best = Choose(WeaponSwitch);
         if (best)

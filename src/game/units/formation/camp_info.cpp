@@ -41,7 +41,8 @@ MDefaultCampInfo::MDefaultCampInfo(FightPowerType power, FormationDirection dire
         Formations.Add(layout.Arm, grid);
         RootFormation->AddChild(grid);
     }
-    (direction == FormationDirection::Left ? BuBingFormation->MarginLeft : BuBingFormation->MarginRight) = GapBehindInfantry;
+    (direction == FormationDirection::Left ? BuBingFormation->MarginLeft : BuBingFormation->MarginRight) =
+        GapBehindInfantry;
 }
 
 void MDefaultCampInfo::AddOrUpdateCharacter(CharacterBase& character)

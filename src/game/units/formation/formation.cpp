@@ -63,7 +63,11 @@ void FormationBase::LeaveParent()
 
 GridFormation::GridFormation(FormationDirection direction, ArrangementOrder order, int maxPerRow, float spacingX,
                              float spacingY, bool centerAligned)
-    : Direction(direction), Order(order), MaxPerRow(maxPerRow), SpacingX(spacingX), SpacingY(spacingY),
+    : Direction(direction),
+      Order(order),
+      MaxPerRow(maxPerRow),
+      SpacingX(spacingX),
+      SpacingY(spacingY),
       CenterAligned(centerAligned)
 {
 }

@@ -29,7 +29,10 @@ void CFormationComponent::SetFormation(MDefaultCampInfo& info, float width, floa
     CurFormation->SetSize(width, height);
 }
 
-void CFormationComponent::OnCStart() { CurFormation = std::make_shared<NodeFormationBase>(0, 0); }
+void CFormationComponent::OnCStart()
+{
+    CurFormation = std::make_shared<NodeFormationBase>(0, 0);
+}
 
 void CFormationComponent::OnCDestroy()
 {

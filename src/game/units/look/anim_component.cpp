@@ -104,7 +104,10 @@ void CAnimComponent::OnCStart()
     CMove->OnUpdateTowardsAction += {this, &CAnimComponent::OnUpdateTowards};
 }
 
-void CAnimComponent::OnCDestroy() { MoveAnimRecord.Clear(); }
+void CAnimComponent::OnCDestroy()
+{
+    MoveAnimRecord.Clear();
+}
 
 void CAnimComponent::OnStartMove()
 {
@@ -118,7 +121,10 @@ void CAnimComponent::OnMove()
         OnStartMove();
 }
 
-void CAnimComponent::OnEndMove() { SetSkeletonAnimation(SAnimationLayer::Move, SAnimationName::等待, true); }
+void CAnimComponent::OnEndMove()
+{
+    SetSkeletonAnimation(SAnimationLayer::Move, SAnimationName::等待, true);
+}
 
 void CAnimComponent::OnUpdateTowards()
 {

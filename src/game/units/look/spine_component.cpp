@@ -27,9 +27,15 @@ void CSpineComponent::SetSlotAlpha(std::string_view slotName, float alpha)
         Log::Warning("[CSpineComponent][SetSlotAlpha] 没有{}插槽", slotName);
 }
 
-Color CSpineComponent::GetColor() const { return Skeleton->Tint; }
+Color CSpineComponent::GetColor() const
+{
+    return Skeleton->Tint;
+}
 
-void CSpineComponent::SetColor(Color color) { Skeleton->Tint = color; }
+void CSpineComponent::SetColor(Color color)
+{
+    Skeleton->Tint = color;
+}
 
 void CSpineComponent::OnCStart()
 {

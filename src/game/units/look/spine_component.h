@@ -5,7 +5,7 @@
 namespace Engine {
 class SkeletonAnimation;
 class SkeletonData;
-}
+} // namespace Engine
 
 /// A character's skeleton: which one it is, what its slots show and how it is tinted.
 class CSpineComponent final : public CharacterComponentBase {

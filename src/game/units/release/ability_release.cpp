@@ -17,7 +17,10 @@ using namespace GAS::Runtime;
 
 namespace Game::Character::AbilityRelease::Release {
 
-bool AbilityReleaseBase::Release() { return Ability->TryActivateAbility(); }
+bool AbilityReleaseBase::Release()
+{
+    return Ability->TryActivateAbility();
+}
 
 AIAbilityRelease::AIAbilityRelease(CAbilityReleaseComponent& owner, std::shared_ptr<AbilitySpec> ability,
                                    const cfg::data::TAbilityInfo& info)
@@ -66,7 +69,8 @@ std::shared_ptr<AbilityReleaseBase> AbilityReleaseFactory::Create(CAbilityReleas
 {
     using namespace GAbilityLib;
     const std::string& name = info.Ability;
-    const bool isSpell = name == AS_WanJia_HuoQiu().Name || name == AS_WanJia_LeiJi().Name || name == AS_WanJia_ZhiLiao().Name;
+    const bool isSpell =
+        name == AS_WanJia_HuoQiu().Name || name == AS_WanJia_LeiJi().Name || name == AS_WanJia_ZhiLiao().Name;
     if (isSpell || !AbilityMap().Contains(name))
         throw Engine::KeyNotFoundError("no fighter can release '" + name + "'");
     if (name == AS_GeBuLingWang_CaiTa().Name)

@@ -30,7 +30,8 @@ public:
     /// The ability plays at the fighter's attack speed.
     const bool IsASpeed;
 
-    AbilityReleaseBase(CAbilityReleaseComponent& owner, std::shared_ptr<GAS::Runtime::AbilitySpec> ability, bool isASpeed)
+    AbilityReleaseBase(CAbilityReleaseComponent& owner, std::shared_ptr<GAS::Runtime::AbilitySpec> ability,
+                       bool isASpeed)
         : FightRelease(owner), Ability(std::move(ability)), IsASpeed(isASpeed)
     {
     }
@@ -41,7 +42,10 @@ public:
     /// Answers whether the ability was activated.
     virtual bool Release();
 
-    static bool HasAction(int actions, AbilityReleaseAction action) { return (actions & static_cast<int>(action)) != 0; }
+    static bool HasAction(int actions, AbilityReleaseAction action)
+    {
+        return (actions & static_cast<int>(action)) != 0;
+    }
 };
 
 /// Releases an ability as its row says: on which bits, and under which rules.

@@ -14,9 +14,15 @@
 
 using namespace GAS::Runtime;
 
-FightCharacterBase& CAbilityReleaseComponent::Fight() const { return Sibling(_fight); }
+FightCharacterBase& CAbilityReleaseComponent::Fight() const
+{
+    return Sibling(_fight);
+}
 
-CTargetComponent& CAbilityReleaseComponent::CTarget() const { return Sibling(_target); }
+CTargetComponent& CAbilityReleaseComponent::CTarget() const
+{
+    return Sibling(_target);
+}
 
 void CAbilityReleaseComponent::AddAbility(const cfg::data::TAbilityInfo& row)
 {
@@ -34,7 +40,8 @@ void CAbilityReleaseComponent::AddAbility(const cfg::data::TAbilityInfo& row)
     }
 
     spec->UserData.TryAdd(Tools::GasTools::AbilityInfoKey, &row);
-    Releases.Add(row.Ability, Game::Character::AbilityRelease::Release::AbilityReleaseFactory::Create(*this, spec, row));
+    Releases.Add(row.Ability,
+                 Game::Character::AbilityRelease::Release::AbilityReleaseFactory::Create(*this, spec, row));
     SyncASpeed(Fight().Attribute->FASpeed.CurrentValue());
 }
 
@@ -80,7 +87,10 @@ void CAbilityReleaseComponent::OnCDestroy()
         attribute->FASpeed.UnregisterPostCurrentValueChange({this, &CAbilityReleaseComponent::OnASpeedChange});
 }
 
-void CAbilityReleaseComponent::OnASpeedChange(AttributeBase&, float, float newValue) { SyncASpeed(newValue); }
+void CAbilityReleaseComponent::OnASpeedChange(AttributeBase&, float, float newValue)
+{
+    SyncASpeed(newValue);
+}
 
 void CAbilityReleaseComponent::SyncASpeed(float attackSpeed)
 {

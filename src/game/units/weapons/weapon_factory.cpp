@@ -77,7 +77,8 @@ public:
 
 } // namespace
 
-std::shared_ptr<WeaponBase> WeaponFactory::Create(FightCharacterDefault& fight, const cfg::Bean::WeaponSpec& spec, const cfg::StringMap* extra)
+std::shared_ptr<WeaponBase> WeaponFactory::Create(FightCharacterDefault& fight, const cfg::Bean::WeaponSpec& spec,
+                                                  const cfg::StringMap* extra)
 {
     switch (Engine::ParseEnum<WeaponType>(spec.Key)) {
     case WeaponType::挥砍:

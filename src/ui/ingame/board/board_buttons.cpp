@@ -33,7 +33,8 @@ struct Repair {
 
 constexpr Repair HolyStatue{
     .Title = "修复圣像",
-    .Text = "消耗30石头修复圣像，当前石头数量{}。修复圣像后直接解锁建筑魔法小屋，可以生产魔法值，转化为火球、雷击、治疗等法术。",
+    .Text = "消耗30石头修复圣像，当前石头数量{}"
+            "。修复圣像后直接解锁建筑魔法小屋，可以生产魔法值，转化为火球、雷击、治疗等法术。",
     .Resource = Manager::ResourceKeys::Stone,
     .Price = 30,
     .NewBuild = Manager::BuildKeys::ShengXiang,
@@ -50,14 +51,18 @@ constexpr Repair EmperorStatue{
 
 constexpr Repair Road{
     .Title = "建设道路",
-    .Text = "消耗20木头建设道路，当前木头数量{}。修路后该地块会变为侧门，可以在其旁边建设驿站，如果在局外完成研究可建设更多建筑。",
+    .Text = "消耗20木头建设道路，当前木头数量{}"
+            "。修路后该地块会变为侧门，可以在其旁边建设驿站，如果在局外完成研究可建设更多建筑。",
     .Resource = Manager::ResourceKeys::Wood,
     .Price = 20,
     .NewBuild = Manager::BuildKeys::CeMen,
     .IsSilent = true,
 };
 
-void PlayDoneSound() { Manager::AudioManager::Instance().PlaySfx("jianzaowancheng.wav"); }
+void PlayDoneSound()
+{
+    Manager::AudioManager::Instance().PlaySfx("jianzaowancheng.wav");
+}
 
 bool CanPay(const Repair& repair)
 {
@@ -177,9 +182,15 @@ void XiuFuBuild::OnBtnClick()
         OnQinShiHuan();
 }
 
-void XiuFuBuild::OnShengXiang() { Offer(HolyStatue, Build); }
+void XiuFuBuild::OnShengXiang()
+{
+    Offer(HolyStatue, Build);
+}
 
-void XiuFuBuild::OnQinShiHuan() { Offer(EmperorStatue, Build); }
+void XiuFuBuild::OnQinShiHuan()
+{
+    Offer(EmperorStatue, Build);
+}
 
 void XiuLuBuildUI::OnArgs(GBuildBlockBase& build, std::string_view args)
 {
@@ -188,6 +199,9 @@ void XiuLuBuildUI::OnArgs(GBuildBlockBase& build, std::string_view args)
     NodeRect->SetAnchoredPosition({0, build.XY.y == topRow ? 0 : 50});
 }
 
-void XiuLuBuildUI::OnBtnClick() { Offer(Road, Build); }
+void XiuLuBuildUI::OnBtnClick()
+{
+    Offer(Road, Build);
+}
 
 } // namespace UI::Panels::PGameModeDefault::BuildUI

@@ -8,9 +8,9 @@
 #include "game/mode/country_helper.h"
 #include "game/mode/game_mode_default.h"
 #include "game/mode/game_tools.h"
+#include "ui/common/sprites.h"
 #include "ui/ingame/build/g_build_preview_res_item.h"
 #include "ui/ingame/build/ui_place_block.h"
-#include "ui/common/sprites.h"
 
 namespace UI::Panels {
 namespace {

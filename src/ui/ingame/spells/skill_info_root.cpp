@@ -5,8 +5,8 @@
 #include "game/flow/d_battle_stage_procedure.h"
 #include "game/flow/mercenary_update_action.h"
 #include "game/mode/game_mode_default.h"
-#include "ui/dialogs/tips_panel.h"
 #include "ui/common/sprites.h"
+#include "ui/dialogs/tips_panel.h"
 
 namespace UI::Panels::PGameModeDefault {
 namespace {

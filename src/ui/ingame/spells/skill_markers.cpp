@@ -20,7 +20,10 @@ void AddRing(std::vector<Vec2>& places, int count, float radius, float startDegr
     }
 }
 
-float CalculateArrangeRadius(int count) { return count == 1 ? 0 : SmallCircleRadius; }
+float CalculateArrangeRadius(int count)
+{
+    return count == 1 ? 0 : SmallCircleRadius;
+}
 
 std::vector<Vec2> GenerateSmallCountLayout(int count)
 {
@@ -38,7 +41,10 @@ std::vector<int> AllocateToLayers(int count)
     return layers;
 }
 
-float CalculateLayerRadius(std::size_t layer) { return static_cast<float>(2 * layer - 1) * 1.5f; }
+float CalculateLayerRadius(std::size_t layer)
+{
+    return static_cast<float>(2 * layer - 1) * 1.5f;
+}
 
 std::vector<Vec2> GenerateNestedFireBalls(int count)
 {

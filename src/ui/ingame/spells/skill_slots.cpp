@@ -8,11 +8,11 @@
 #include "game/mode/game_mode_default.h"
 #include "gas/game/gas_tools.h"
 #include "gas/runtime/abilities/ability_spec.h"
+#include "ui/common/sprites.h"
 #include "ui/dialogs/tips_panel.h"
+#include "ui/ingame/field_points.h"
 #include "ui/ingame/spells/skill_info_root.h"
 #include "ui/ingame/spells/skill_markers.h"
-#include "ui/common/sprites.h"
-#include "ui/ingame/field_points.h"
 
 namespace UI::Panels::PGameModeDefault {
 
@@ -45,14 +45,20 @@ void SkillSlot::ShowSpell(const cfg::data::TAbilityInfo& info)
     }
 }
 
-int SkillSlot::PointsLeft() const { return GameModeDefault::Running().Save->GetAbilityPoint().GetOr(AbilityCostKey); }
+int SkillSlot::PointsLeft() const
+{
+    return GameModeDefault::Running().Save->GetAbilityPoint().GetOr(AbilityCostKey);
+}
 
 void SkillSlot::UpdateLock(const Event::AddBuildEvent&)
 {
     Suo->Node().SetActive(GameModeDefault::Running().GetBuildsByInfo(Manager::BuildKeys::MoFaXiaoWu).empty());
 }
 
-void SkillSlot::UpdateCount(const Event::GameAbilityPointUpdate&) { CostText->SetText(std::to_string(PointsLeft())); }
+void SkillSlot::UpdateCount(const Event::GameAbilityPointUpdate&)
+{
+    CostText->SetText(std::to_string(PointsLeft()));
+}
 
 void SkillSlot::OnPointerDown(const PointerEvent& /*event*/)
 {

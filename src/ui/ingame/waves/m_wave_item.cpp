@@ -13,7 +13,10 @@ constexpr float RestScale = 1;
 
 } // namespace
 
-void MWaveItem::OnCreated() { Node().RequireComponent<Button>().Clicked += {this, &MWaveItem::OnClick}; }
+void MWaveItem::OnCreated()
+{
+    Node().RequireComponent<Button>().Clicked += {this, &MWaveItem::OnClick};
+}
 
 void MWaveItem::SetLevel(int index, std::string_view level, int time)
 {

@@ -10,9 +10,9 @@
 #include "game/mode/game_tools.h"
 #include "game/units/fight_cheng_qiang_default.h"
 #include "gas/game/attribute_sets.h"
+#include "ui/common/sprites.h"
 #include "ui/dialogs/tips_panel.h"
 #include "ui/ingame/waves/m_wave_item.h"
-#include "ui/common/sprites.h"
 
 namespace UI::Panels::PGameModeDefault {
 namespace {

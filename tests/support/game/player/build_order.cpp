@@ -29,10 +29,10 @@ constexpr Quota Foundations[] = {
 };
 
 constexpr Quota Industry[] = {
-    {Keys::ShouLieYingDi, {0, 1, 1, 1, 1}},
-    {Keys::XueZheXiaoWu, {1, 2, 2, 2, 2}}, {Keys::RongLu, {0, 1, 2, 2, 2}},      {Keys::CaiShiChang, {1, 3, 3, 3, 3}},
-    {Keys::FaMuYingDi, {2, 3, 4, 4, 4}},   {Keys::LueJinMaTou, {1, 2, 2, 3, 3}}, {Keys::RongLu, {0, 2, 3, 4, 5}},
-    {Keys::WaMeiYingDi, {0, 0, 0, 1, 1}},  {Keys::TanYao, {0, 0, 1, 2, 2}},      {Keys::GaoJiRongLu, {0, 0, 1, 3, 4}},
+    {Keys::ShouLieYingDi, {0, 1, 1, 1, 1}}, {Keys::XueZheXiaoWu, {1, 2, 2, 2, 2}}, {Keys::RongLu, {0, 1, 2, 2, 2}},
+    {Keys::CaiShiChang, {1, 3, 3, 3, 3}},   {Keys::FaMuYingDi, {2, 3, 4, 4, 4}},   {Keys::LueJinMaTou, {1, 2, 2, 3, 3}},
+    {Keys::RongLu, {0, 2, 3, 4, 5}},        {Keys::WaMeiYingDi, {0, 0, 0, 1, 1}},  {Keys::TanYao, {0, 0, 1, 2, 2}},
+    {Keys::GaoJiRongLu, {0, 0, 1, 3, 4}},
 };
 
 constexpr Quota Comforts[] = {
@@ -113,7 +113,10 @@ Wish MoreFood(int wanted)
     return {};
 }
 
-int SoldiersWanted() { return 10 + 9 * WavesBeaten(); }
+int SoldiersWanted()
+{
+    return 10 + 9 * WavesBeaten();
+}
 
 Wish MoreBeds()
 {

@@ -46,8 +46,8 @@ constexpr float RetoolingSeconds = 170;
 
 const Workshop* Find(std::string_view key)
 {
-    const auto* found = std::find_if(std::begin(Workshops), std::end(Workshops),
-                                     [&](const Workshop& shop) { return shop.Key == key; });
+    const auto* found =
+        std::find_if(std::begin(Workshops), std::end(Workshops), [&](const Workshop& shop) { return shop.Key == key; });
     return found == std::end(Workshops) ? nullptr : found;
 }
 
@@ -68,14 +68,24 @@ const Workshop& Best(Trade trade)
         if (shop.Makes == trade && IsOffered(shop.Key) && IsSupplied(shop))
             return shop;
     }
-    return trade == Trade::Ranged ? Best(Trade::Melee) : *Find(trade == Trade::Melee ? Keys::MuJiangPu : Keys::CaiFengPu);
+    return trade == Trade::Ranged ? Best(Trade::Melee)
+                                  : *Find(trade == Trade::Melee ? Keys::MuJiangPu : Keys::CaiFengPu);
 }
 
-std::string Barracks() { return Mode().GetJunYing(); }
+std::string Barracks()
+{
+    return Mode().GetJunYing();
+}
 
-bool IsInCamp(Vec2i tile) { return tile.x < Mode().YesStageXTile[0]; }
+bool IsInCamp(Vec2i tile)
+{
+    return tile.x < Mode().YesStageXTile[0];
+}
 
-int Bunks(Vec2i barracks) { return std::max(At(barracks)->ShiBingMax(), At(barracks)->JuMinMax()); }
+int Bunks(Vec2i barracks)
+{
+    return std::max(At(barracks)->ShiBingMax(), At(barracks)->JuMinMax());
+}
 
 int CountSides(Vec2i tile, const std::function<bool(Vec2i)>& test)
 {
@@ -89,7 +99,10 @@ bool IsWeaponShop(Vec2i tile)
     return shop && (shop->Makes == Trade::Melee || shop->Makes == Trade::Ranged);
 }
 
-bool IsBarracks(Vec2i tile) { return KeyAt(tile) == Barracks(); }
+bool IsBarracks(Vec2i tile)
+{
+    return KeyAt(tile) == Barracks();
+}
 
 int SumBunks(const std::function<bool(Vec2i)>& isCounted)
 {
@@ -106,7 +119,8 @@ int CampCapacity()
 
 bool HasStatue(int column)
 {
-    constexpr std::string_view statues[] = {Keys::PoSunShengXiang, Keys::ShengXiang, Keys::PoSunShiHuanXiang, Keys::ShiHuanXiang};
+    constexpr std::string_view statues[] = {Keys::PoSunShengXiang, Keys::ShengXiang, Keys::PoSunShiHuanXiang,
+                                            Keys::ShiHuanXiang};
     return Tools::Has(statues, KeyAt({column, MiddleRow - 1})) || Tools::Has(statues, KeyAt({column, MiddleRow + 1}));
 }
 
@@ -134,7 +148,10 @@ Wish BestTile(std::string_view key, const std::function<int(Vec2i)>& rate)
     return best;
 }
 
-bool IsInland(Vec2i tile) { return std::abs(tile.y - MiddleRow) <= 1; }
+bool IsInland(Vec2i tile)
+{
+    return std::abs(tile.y - MiddleRow) <= 1;
+}
 
 Wish ExpandCamp()
 {
@@ -147,9 +164,15 @@ Wish ExpandCamp()
     return Count(Keys::MuJiangPu) < 2 ? BestTile(Keys::MuJiangPu, room) : Wish();
 }
 
-Wish Fill(Vec2i tile, std::string_view key) { return IsFree(tile) ? Wish({std::string(key), tile}) : Wish(); }
+Wish Fill(Vec2i tile, std::string_view key)
+{
+    return IsFree(tile) ? Wish({std::string(key), tile}) : Wish();
+}
 
-Trade WeaponsFor(Vec2i corner) { return corner.x < 0 ? Trade::Melee : Trade::Ranged; }
+Trade WeaponsFor(Vec2i corner)
+{
+    return corner.x < 0 ? Trade::Melee : Trade::Ranged;
+}
 
 /// Half of the Khanate's army rides.
 Trade GearFor(Vec2i corner)
@@ -161,7 +184,8 @@ Trade GearFor(Vec2i corner)
 Wish Pioneer()
 {
     for (const Vec2i& yard : Yards()) {
-        const std::pair<Vec2i, Trade> places[] = {{{-1, 0}, Trade::Melee}, {{1, 0}, Trade::Ranged}, {{0, 1}, Trade::Armour}};
+        const std::pair<Vec2i, Trade> places[] = {
+            {{-1, 0}, Trade::Melee}, {{1, 0}, Trade::Ranged}, {{0, 1}, Trade::Armour}};
         for (const auto& [offset, trade] : places) {
             const Workshop& best = Best(trade);
             if (best.Supplier != Keys::FaMuYingDi && Count(best.Key) == 0 && IsFree(yard + offset))
@@ -195,7 +219,8 @@ int Capacity()
 
 int Demand(std::string_view workshop)
 {
-    return SumBunks([&](Vec2i tile) { return CountSides(tile, [&](Vec2i side) { return KeyAt(side) == workshop; }) > 0; });
+    return SumBunks(
+        [&](Vec2i tile) { return CountSides(tile, [&](Vec2i side) { return KeyAt(side) == workshop; }) > 0; });
 }
 
 std::string_view Product(std::string_view workshop)

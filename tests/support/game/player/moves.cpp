@@ -23,7 +23,10 @@ namespace {
 
 using namespace UI::Panels;
 
-GameModeDefaultPanel& Screen() { return UI::GetUI<GameModeDefaultPanel>(); }
+GameModeDefaultPanel& Screen()
+{
+    return UI::GetUI<GameModeDefaultPanel>();
+}
 
 template <class Panel>
 Panel* Shown()
@@ -47,7 +50,10 @@ void Press(Button& button)
     button.Clicked();
 }
 
-void Confirm() { Press(*UI::GetUI<MessageBoxPanel>().OkBtn); }
+void Confirm()
+{
+    Press(*UI::GetUI<MessageBoxPanel>().OkBtn);
+}
 
 template <class Panel, class Card>
 void TakeBestCard(const Preference& preference)
@@ -87,7 +93,10 @@ void Demolish(GBuildBlockBuilder& build)
     Confirm();
 }
 
-void SwitchWork(GBuildBlockBuilder& build) { Press(*Inspect(build).LeftButton); }
+void SwitchWork(GBuildBlockBuilder& build)
+{
+    Press(*Inspect(build).LeftButton);
+}
 
 void SwapRecruiting()
 {
@@ -103,9 +112,15 @@ void UseBoardButton(GBuildBlockBase& build)
     Confirm();
 }
 
-void TakeTechnology(const Preference& preference) { TakeBestCard<KeJiChoosePanel, KeJiChooseItem>(preference); }
+void TakeTechnology(const Preference& preference)
+{
+    TakeBestCard<KeJiChoosePanel, KeJiChooseItem>(preference);
+}
 
-void TakeMagicCard(const Preference& preference) { TakeBestCard<MSkillCardChoosePanel, MSkillCardChooseItem>(preference); }
+void TakeMagicCard(const Preference& preference)
+{
+    TakeBestCard<MSkillCardChoosePanel, MSkillCardChooseItem>(preference);
+}
 
 bool CanCast(std::string_view spell)
 {

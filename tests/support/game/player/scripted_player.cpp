@@ -26,11 +26,11 @@ constexpr int StatuePrice = 30;
 
 /// The most wanted first.
 constexpr std::string_view Technologies[] = {
-    "冶铁",     "炼钢",      "弩", "链甲", "板甲", "弓箭",      "磨坊烤炉",  "林场",      "招募移民",  "举家迁徙",
-    "钢弩",      "民宅扩建1", "拥挤军营1", "民宅扩建2", "拥挤军营2", "民宅扩建3", "拥挤军营3",
-    "餐馆",     "钓鱼码头",  "铁镐",     "铁锯",      "方阵",      "陌刀",      "狂战士",    "连弩",
-    "挖煤营地", "水力锻锤",  "行会1",    "行会2",     "产学研1",   "产学研2",   "养鸡场",
-    "牛棚",     "逐水草而居", "远足采集", "蛋糕",      "丰盛早餐",  "大盾",      "耐用补给",  "丰衣足食",
+    "冶铁",      "炼钢",       "弩",       "链甲",      "板甲",      "弓箭",      "磨坊烤炉",  "林场",
+    "招募移民",  "举家迁徙",   "钢弩",     "民宅扩建1", "拥挤军营1", "民宅扩建2", "拥挤军营2", "民宅扩建3",
+    "拥挤军营3", "餐馆",       "钓鱼码头", "铁镐",      "铁锯",      "方阵",      "陌刀",      "狂战士",
+    "连弩",      "挖煤营地",   "水力锻锤", "行会1",     "行会2",     "产学研1",   "产学研2",   "养鸡场",
+    "牛棚",      "逐水草而居", "远足采集", "蛋糕",      "丰盛早餐",  "大盾",      "耐用补给",  "丰衣足食",
 };
 constexpr std::string_view MagicCards[] = {"雷暴", "雷击次数", "连环闪电", "高压", "火球次数", "治疗次数"};
 
@@ -39,7 +39,10 @@ Moves::Preference InOrder(std::span<const std::string_view> keys)
     return [keys](std::string_view key) { return static_cast<int>(keys.end() - std::ranges::find(keys, key)); };
 }
 
-GBuildBlockBuilder* BuilderAt(Vec2i tile) { return dynamic_cast<GBuildBlockBuilder*>(At(tile)); }
+GBuildBlockBuilder* BuilderAt(Vec2i tile)
+{
+    return dynamic_cast<GBuildBlockBuilder*>(At(tile));
+}
 
 void UseBoardButtons()
 {

@@ -10,17 +10,35 @@
 
 namespace Player::Town {
 
-GameModeDefault& Mode() { return GameModeDefault::Running(); }
+GameModeDefault& Mode()
+{
+    return GameModeDefault::Running();
+}
 
-const cfg::data::Build& Row(std::string_view key) { return Manager::GameTables().TBBuild[key]; }
+const cfg::data::Build& Row(std::string_view key)
+{
+    return Manager::GameTables().TBBuild[key];
+}
 
-std::string Country() { return Mode().Save->GetCountry(); }
+std::string Country()
+{
+    return Mode().Save->GetCountry();
+}
 
-int Stage() { return Mode().Save->GetStageIndex(); }
+int Stage()
+{
+    return Mode().Save->GetStageIndex();
+}
 
-int WavesBeaten() { return Mode().Save->GetLevelIndex(); }
+int WavesBeaten()
+{
+    return Mode().Save->GetLevelIndex();
+}
 
-int State() { return Mode().GetProcedure<DBattleStageProcedure>().CurrentState(); }
+int State()
+{
+    return Mode().GetProcedure<DBattleStageProcedure>().CurrentState();
+}
 
 float SecondsToNextWave()
 {
@@ -28,11 +46,20 @@ float SecondsToNextWave()
     return static_cast<float>(due) - Mode().GetTime();
 }
 
-int Stock(std::string_view resource) { return Mode().Save->GetResource(resource); }
+int Stock(std::string_view resource)
+{
+    return Mode().Save->GetResource(resource);
+}
 
-int Food() { return static_cast<int>(Mode().Attribute().GShiWuZhi.CurrentValue()); }
+int Food()
+{
+    return static_cast<int>(Mode().Attribute().GShiWuZhi.CurrentValue());
+}
 
-int Beds() { return static_cast<int>(Mode().Attribute().GJuMinMax.CurrentValue()); }
+int Beds()
+{
+    return static_cast<int>(Mode().Attribute().GJuMinMax.CurrentValue());
+}
 
 int Jobs()
 {
@@ -53,7 +80,10 @@ std::vector<GBuildBlockBuilder*> Workplaces()
     return workplaces;
 }
 
-int Count(std::string_view key) { return static_cast<int>(Mode().GetBuildsByInfo(key).size()); }
+int Count(std::string_view key)
+{
+    return static_cast<int>(Mode().GetBuildsByInfo(key).size());
+}
 
 bool IsBuilding()
 {
@@ -62,7 +92,10 @@ bool IsBuilding()
     return isBuilding;
 }
 
-bool IsOffered(std::string_view key) { return Tools::Has(Mode().GetAvailableBuildings(), &Row(key)); }
+bool IsOffered(std::string_view key)
+{
+    return Tools::Has(Mode().GetAvailableBuildings(), &Row(key));
+}
 
 GBuildBlockAchieve* At(Vec2i tile)
 {
@@ -79,7 +112,10 @@ std::string_view KeyAt(Vec2i tile)
     return build ? std::string_view(build->Info->Key) : std::string_view();
 }
 
-bool IsFree(Vec2i tile) { return tile.x >= 0 && Mode().IsAllowPlaced(tile); }
+bool IsFree(Vec2i tile)
+{
+    return tile.x >= 0 && Mode().IsAllowPlaced(tile);
+}
 
 std::array<Vec2i, 4> Sides(Vec2i tile)
 {
