@@ -1,7 +1,6 @@
 #include "services/net/api_game.h"
 
 #include "engine/core/log.h"
-#include "engine/text/markup.h"
 #include "foundation/timing/main_thread_dispatcher.h"
 #include "services/net/quenlo_tools.h"
 #include "services/service_settings.h"
@@ -19,7 +18,7 @@ Engine::Action ReportRefusal(std::string_view url, const DataNode& reply)
 {
     Log::Warning("当前请求 {0},返回错误码 {1}", Tool::QuenloTools::WithoutQuery(url), APIGame::StateOf(reply));
     return [message = reply["msg"].IsScalar() ? reply["msg"].AsText() : "错误请求"] {
-        Engine::Guard("showing the server's message", [&] { UI::Toast(Engine::EscapeMarkup(message)); });
+        Engine::Guard("showing the server's message", [&] { UI::Toast(message); });
     };
 }
 

@@ -1,7 +1,6 @@
 #include "ui/menus/settings/save_panels.h"
 
 #include "engine/core/log.h"
-#include "engine/text/markup.h"
 #include "engine/widgets/image.h"
 #include "game/mode/game_mode_default.h"
 #include "services/save_manager.h"
@@ -26,9 +25,9 @@ void SaveItem::Refresh(int index)
     if (!save)
         TitleText->SetText("<size=24>空存档</size>");
     else if (index == 0)
-        TitleText->SetText("<size=18><color=#D4341E>自动保存</color>：</size>" + Engine::EscapeMarkup(save->Title));
+        TitleText->SetText("<size=18><color=#D4341E>自动保存</color>：</size>" + save->Title);
     else
-        TitleText->SetText(fmt::format("<size=24>存档{0}：</size>{1}", index, Engine::EscapeMarkup(save->Title)));
+        TitleText->SetText(fmt::format("<size=24>存档{0}：</size>{1}", index, save->Title));
 }
 
 void SaveItem::Set(bool isChoose)

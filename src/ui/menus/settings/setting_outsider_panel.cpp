@@ -1,7 +1,6 @@
 #include "ui/menus/settings/setting_outsider_panel.h"
 
 #include "engine/core/log.h"
-#include "engine/text/markup.h"
 #include "services/app.h"
 #include "services/save_manager.h"
 #include "services/user_manager.h"
@@ -37,7 +36,7 @@ int RestoresLeft()
 std::string CloudSaveTime()
 {
     const Engine::DataNode& time = Cloud()["autoSaveDes"];
-    return time.IsScalar() ? Engine::EscapeMarkup(time.AsText()) : "未知";
+    return time.IsScalar() ? time.AsText() : "未知";
 }
 
 Task<> Upload()
