@@ -6,5 +6,5 @@ add_custom_target(format COMMAND ${PROJECT_SOURCE_DIR}/scripts/format)
 
 add_custom_target(tidy
     COMMAND run-clang-tidy-16 -quiet -p ${PROJECT_BINARY_DIR} "^${PROJECT_SOURCE_DIR}/(src|tools)/"
-    USES_TERMINAL)
+    USES_TERMINAL VERBATIM)
 add_dependencies(tidy prelude)
