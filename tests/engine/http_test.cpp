@@ -1,4 +1,5 @@
 #include "engine/platform/curl_transport.h"
+#include "support/dropping_server.h"
 #include "support/engine_fixture.h"
 
 #include <gmock/gmock.h>
@@ -85,6 +86,36 @@ TEST_F(HttpTest, SignsAnUploadAndReportsProgress)
     EXPECT_EQ(Seen().method, "PUT");
     EXPECT_THAT(Seen().get_header_value("Authorization"),
                 testing::ContainsRegex("^AWS4-HMAC-SHA256 Credential=id/[0-9]+/north/s3/.*x-amz-security-token"));
+}
+
+TEST_F(HttpTest, EveryRequestIsSentOnceAndADroppedConnectionFails)
+{
+    DroppingServer server([](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.body, "text/plain");
+    });
+    const HttpRequest requests[] = {
+        {.Url = server.Address + "/get?x=1"},
+        {.Method = "POST",
+         .Url = server.Address + "/json",
+         .Headers = {{"Content-Type", "application/json"}},
+         .Body = R"({"k":"v"})"},
+        {.Method = "POST",
+         .Url = server.Address + "/form",
+         .Headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+         .Body = "a=1+2&b=%26"},
+    };
+    for (const HttpRequest& request : requests) {
+        const int before = server.Received();
+        for (int time = 0; time < 3; ++time)
+            EXPECT_EQ(Fetch(request).Body, request.Body) << request.Url;
+        server.DropsEveryRequest = true;
+        const HttpResponse dropped = Fetch(request);
+        server.DropsEveryRequest = false;
+        EXPECT_FALSE(dropped.Succeeded()) << request.Url;
+        EXPECT_THAT(dropped.Error, testing::Not(testing::IsEmpty()));
+        EXPECT_EQ(server.Received() - before, 4) << request.Url;
+    }
+    EXPECT_EQ(server.Dropped(), 3);
 }
 
 TEST_F(HttpTest, FailuresAreReportedAsSuch)

@@ -102,6 +102,10 @@ private:
         Set(CURLOPT_MAXREDIRS, MostRedirects);
         Set(CURLOPT_TIMEOUT, static_cast<long>(_request.TimeoutSeconds));
         Set(CURLOPT_NOSIGNAL, 1L);
+        // Curl sends a request again, unasked, when a connection it reuses turns out dead. A server may then count
+        // an upload or a restore twice, so every request has a connection of its own.
+        Set(CURLOPT_FRESH_CONNECT, 1L);
+        Set(CURLOPT_FORBID_REUSE, 1L);
         Set(CURLOPT_WRITEFUNCTION, &Receive);
         Set(CURLOPT_WRITEDATA, this);
 

@@ -4,8 +4,8 @@
 
 namespace Engine {
 
-/// HTTP over the network, with certificates verified. Its transfers advance in every frame, and any number of these
-/// share the same connections.
+/// HTTP over the network, with certificates verified. Its transfers advance in every frame. Each request has a
+/// connection of its own, and is sent exactly once: a connection that drops before the reply fails the request.
 class CurlTransport final : public HttpTransport {
 public:
     void Send(HttpRequest request, Completion done) override;
