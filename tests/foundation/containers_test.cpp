@@ -7,6 +7,16 @@
 #include "foundation/tools/array_tool.h"
 #include "foundation/tools/consistent_random.h"
 #include "foundation/tools/game_parameters.h"
+#include "support/engine_fixture.h"
+
+namespace Board {
+
+struct Tile {};
+class Farm : public Engine::Component {};
+struct Item : Engine::Object {};
+struct SpecialItem : Item {};
+
+} // namespace Board
 
 namespace {
 
@@ -69,6 +79,117 @@ TEST(BiMultiMap, KeepsBothDirectionsInStep)
     EXPECT_EQ(map.UniqueKeyCount(), 0);
 }
 
+/// The three maps as the game holds its buildings: keyed by handle, with tiles as values.
+struct MapsOfBuildings : EngineFixture {
+    using Key = Handle<Engine::Object>;
+    using Value = const Board::Tile*;
+
+    MapsOfBuildings()
+    {
+        oneToMany.Add(key, &tile);
+        twoWay.Add(key, &tile);
+        manyToMany.Add(key, &tile);
+    }
+
+    std::string State() const
+    {
+        return fmt::format("{}|{}|{}|{}", oneToMany.ToString(), twoWay.Keys().size(), twoWay.GetValue(key) == &tile,
+                           manyToMany.ToString());
+    }
+
+    Engine::Object owner;
+    Board::Tile tile;
+    const Key key{&owner};
+    const Key none;
+    const Value nothing = nullptr;
+    OneToManyMap<Key, Value> oneToMany;
+    KeyValue<Key, Value> twoWay;
+    BiMultiMap<Key, Value> manyToMany;
+};
+
+TEST_F(MapsOfBuildings, RefuseANullKeyOrValueInEveryOperationAndStayAsTheyWere)
+{
+    const std::vector<std::pair<std::string_view, std::function<void()>>> calls = {
+        {"one-to-many Add key", [&] { oneToMany.Add(none, &tile); }},
+        {"one-to-many Add value", [&] { oneToMany.Add(key, nothing); }},
+        {"one-to-many Remove key", [&] { oneToMany.Remove(none, &tile); }},
+        {"one-to-many Remove value", [&] { oneToMany.Remove(key, nothing); }},
+        {"one-to-many RemoveKey", [&] { oneToMany.RemoveKey(none); }},
+        {"one-to-many AddRange key", [&] { oneToMany.AddRange(none, {}); }},
+        {"one-to-many AddRange value", [&] { oneToMany.AddRange(key, {nothing}); }},
+        {"one-to-many RemoveRange key", [&] { oneToMany.RemoveRange(none, {}); }},
+        {"one-to-many RemoveRange value", [&] { oneToMany.RemoveRange(key, {nothing}); }},
+        {"one-to-many GetValues", [&] { oneToMany.GetValues(none); }},
+        {"one-to-many GetValuesRaw", [&] { oneToMany.GetValuesRaw(none); }},
+        {"one-to-many GetKey", [&] { oneToMany.GetKey(nothing); }},
+        {"one-to-many ContainsKey", [&] { oneToMany.ContainsKey(none); }},
+        {"one-to-many ContainsValue", [&] { oneToMany.ContainsValue(nothing); }},
+        {"one-to-many Contains key", [&] { oneToMany.Contains(none, &tile); }},
+        {"one-to-many Contains value", [&] { oneToMany.Contains(key, nothing); }},
+        {"two-way Add key", [&] { twoWay.Add(none, &tile); }},
+        {"two-way Add value", [&] { twoWay.Add(key, nothing); }},
+        {"two-way AddOrUpdate key", [&] { twoWay.AddOrUpdate(none, &tile); }},
+        {"two-way AddOrUpdate value", [&] { twoWay.AddOrUpdate(key, nothing); }},
+        {"two-way GetValue", [&] { twoWay.GetValue(none); }},
+        {"two-way Key2Value", [&] { twoWay.Key2Value(none); }},
+        {"two-way GetKey", [&] { twoWay.GetKey(nothing); }},
+        {"two-way Value2Key", [&] { twoWay.Value2Key(nothing); }},
+        {"two-way TryGetValueByKey", [&] { twoWay.TryGetValueByKey(none); }},
+        {"two-way TryGetValueByValue", [&] { twoWay.TryGetValueByValue(nothing); }},
+        {"two-way RemoveByKey", [&] { twoWay.RemoveByKey(none); }},
+        {"two-way RemoveByValue", [&] { twoWay.RemoveByValue(nothing); }},
+        {"many-to-many Add key", [&] { manyToMany.Add(none, &tile); }},
+        {"many-to-many Add value", [&] { manyToMany.Add(key, nothing); }},
+        {"many-to-many Remove key", [&] { manyToMany.Remove(none, &tile); }},
+        {"many-to-many Remove value", [&] { manyToMany.Remove(key, nothing); }},
+        {"many-to-many RemoveKey", [&] { manyToMany.RemoveKey(none); }},
+        {"many-to-many RemoveValue", [&] { manyToMany.RemoveValue(nothing); }},
+        {"many-to-many AddRange key", [&] { manyToMany.AddRange(none, {}); }},
+        {"many-to-many AddRange value", [&] { manyToMany.AddRange(key, {nothing}); }},
+        {"many-to-many RemoveRange key", [&] { manyToMany.RemoveRange(none, {}); }},
+        {"many-to-many RemoveRange value", [&] { manyToMany.RemoveRange(key, {nothing}); }},
+        {"many-to-many GetValues", [&] { manyToMany.GetValues(none); }},
+        {"many-to-many GetKeys", [&] { manyToMany.GetKeys(nothing); }},
+        {"many-to-many ContainsKey", [&] { manyToMany.ContainsKey(none); }},
+        {"many-to-many ContainsValue", [&] { manyToMany.ContainsValue(nothing); }},
+        {"many-to-many Contains key", [&] { manyToMany.Contains(none, &tile); }},
+        {"many-to-many Contains value", [&] { manyToMany.Contains(key, nothing); }},
+    };
+    const std::string before = State();
+    for (const auto& [name, call] : calls) {
+        EXPECT_THROW(call(), Engine::ArgumentError) << name;
+        EXPECT_EQ(State(), before) << name;
+    }
+}
+
+TEST_F(MapsOfBuildings, KeepAKeyWhoseObjectHasEnded)
+{
+    auto gone = std::make_unique<Engine::Object>();
+    const Key ended(gone.get());
+    oneToMany.Add(ended, &tile);
+    gone.reset();
+    EXPECT_TRUE(oneToMany.ContainsKey(ended));
+    oneToMany.RemoveKey(ended);
+    EXPECT_EQ(oneToMany.Count(), 0);
+}
+
+TEST_F(MapsOfBuildings, WriteObjectsByNameAndType)
+{
+    auto& farm = SceneObject::Create("Farm").AddComponent<Board::Farm>();
+    OneToManyMap<Handle<Board::Farm>, const Board::Tile*> tiles;
+    tiles.Add(&farm, &tile);
+    EXPECT_EQ(tiles.ToString(), "Farm (Board.Farm) => Board.Tile");
+
+    BiMultiMap<const Board::Tile*, Handle<Board::Farm>> farms;
+    farms.Add(&tile, &farm);
+    EXPECT_EQ(farms.ToString(), "Board.Tile : Farm (Board.Farm)");
+
+    KeyValue<std::string, Handle<Board::Farm>> named;
+    named.Add("north", &farm);
+    EXPECT_THAT([&] { named.AddOrUpdate("south", &farm); },
+                ThrowsMessage<Engine::ArgumentError>("Value 'Farm (Board.Farm)' already associated with key 'north'"));
+}
+
 TEST(MultiConditionActivator, AsksEveryConditionAndReportsEveryTime)
 {
     MultiConditionActivator gate;
@@ -106,6 +227,27 @@ TEST(NChildNode, WalksOncePerPathAndRefusesCycles)
     EXPECT_THROW(nodes['d']->AddChild(nodes['a']), Engine::ArgumentError);
     EXPECT_THROW(nodes['a']->GetData<int>(), std::bad_any_cast);
     EXPECT_EQ(NChildNode().GetData<int*>(), nullptr);
+}
+
+TEST(NChildNode, HandsOutAnObjectAsAnyClassThatItIs)
+{
+    NChildNode node;
+    Board::SpecialItem item;
+    node.SetData(Handle<Board::SpecialItem>(&item));
+    EXPECT_EQ(node.GetData<Handle<Board::SpecialItem>>().Get(), &item);
+    EXPECT_EQ(node.GetData<Handle<Board::Item>>().Get(), &item);
+    EXPECT_EQ(node.GetData<const Engine::Object*>(), &item);
+    EXPECT_THROW(node.GetData<Board::Farm*>(), std::bad_any_cast);
+    EXPECT_THROW(node.GetData<Board::Item>(), std::bad_any_cast);
+
+    node.SetData(static_cast<Board::SpecialItem*>(nullptr));
+    EXPECT_EQ(node.GetData<Board::Item*>(), nullptr);
+    node.SetData(nullptr);
+    EXPECT_FALSE(node.GetData<Handle<Board::Item>>());
+    node.SetData(Handle<Board::Item>());
+    EXPECT_EQ(node.GetData<Board::SpecialItem*>(), nullptr);
+    node.SetData(std::string("text"));
+    EXPECT_THROW(node.GetData<std::string_view>(), std::bad_any_cast);
 }
 
 TEST(ConsistentRandom, GivesTheDrawsThatSavedRunsDependOn)

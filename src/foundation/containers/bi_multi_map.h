@@ -24,6 +24,7 @@ public:
 
     bool Remove(const TKey& key, const TValue& value)
     {
+        RefuseNull(key, value);
         const std::scoped_lock lock(_lock);
         return Unlink(keyToValues, key, value) && Unlink(valueToKeys, value, key);
     }
@@ -38,12 +39,14 @@ public:
 
     void AddRange(const TKey& key, const std::vector<TValue>& values)
     {
+        RefuseNull(key);
         for (const TValue& value : values)
             Add(key, value);
     }
 
     void RemoveRange(const TKey& key, const std::vector<TValue>& values)
     {
+        RefuseNull(key);
         for (const TValue& value : values)
             Remove(key, value);
     }
@@ -66,18 +69,21 @@ public:
 
     bool ContainsKey(const TKey& key) const
     {
+        RefuseNull(key);
         const std::scoped_lock lock(_lock);
         return keyToValues.Contains(key);
     }
 
     bool ContainsValue(const TValue& value) const
     {
+        RefuseNull(value);
         const std::scoped_lock lock(_lock);
         return valueToKeys.Contains(value);
     }
 
     bool Contains(const TKey& key, const TValue& value) const
     {
+        RefuseNull(key, value);
         const std::scoped_lock lock(_lock);
         const auto* values = keyToValues.Find(key);
         return values && values->Contains(value);
@@ -133,7 +139,7 @@ public:
     {
         std::string text;
         for (const auto& [key, value] : GetAllEntries())
-            text += fmt::format("{}{} : {}", text.empty() ? "" : "\n", key, value);
+            text += fmt::format("{}{} : {}", text.empty() ? "" : "\n", TextOf(key), TextOf(value));
         return text;
     }
 
@@ -152,6 +158,7 @@ private:
     template <class From, class To>
     std::vector<To> Related(const SlotMap<From, SlotSet<To>>& direction, const From& from) const
     {
+        RefuseNull(from);
         const std::scoped_lock lock(_lock);
         const SlotSet<To>* related = direction.Find(from);
         return related ? related->ToVector() : std::vector<To>();

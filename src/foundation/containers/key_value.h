@@ -56,6 +56,7 @@ public:
 
     std::optional<TValue> TryGetValueByKey(const TKey& key) const
     {
+        RefuseNull(key);
         const std::scoped_lock lock(_lock);
         const TValue* value = keyToValue.Find(key);
         return value ? std::optional(*value) : std::nullopt;
@@ -63,6 +64,7 @@ public:
 
     std::optional<TKey> TryGetValueByValue(const TValue& value) const
     {
+        RefuseNull(value);
         const std::scoped_lock lock(_lock);
         const TKey* key = valueToKey.Find(value);
         return key ? std::optional(*key) : std::nullopt;
@@ -70,6 +72,7 @@ public:
 
     bool RemoveByKey(const TKey& key)
     {
+        RefuseNull(key);
         const std::scoped_lock lock(_lock);
         const TValue* value = keyToValue.Find(key);
         return value && valueToKey.Remove(*value) && keyToValue.Remove(key);
@@ -77,6 +80,7 @@ public:
 
     bool RemoveByValue(const TValue& value)
     {
+        RefuseNull(value);
         const std::scoped_lock lock(_lock);
         const TKey* key = valueToKey.Find(value);
         return key && keyToValue.Remove(*key) && valueToKey.Remove(value);
@@ -103,15 +107,6 @@ public:
     }
 
 private:
-    template <class T>
-    static std::string TextOf(const T& item)
-    {
-        if constexpr (std::is_arithmetic_v<T> || std::is_convertible_v<T, std::string_view>)
-            return fmt::format("{}", item);
-        else
-            return "(object)";
-    }
-
     SlotMap<TKey, TValue> keyToValue;
     SlotMap<TValue, TKey> valueToKey;
     mutable std::mutex _lock;

@@ -54,12 +54,14 @@ public:
     /// False, and nothing changes, unless the key holds the value.
     bool Remove(const TKey& key, const TValue& value)
     {
+        RefuseNull(key, value);
         const std::scoped_lock lock(_lock);
         return RemoveFromSet(key, value) && valueToKey.Remove(value);
     }
 
     void RemoveKey(const TKey& key)
     {
+        RefuseNull(key);
         const std::scoped_lock lock(_lock);
         if (const auto values = keyToValues.GetOr(key)) {
             keyToValues.Remove(key);
@@ -70,12 +72,14 @@ public:
 
     void AddRange(const TKey& key, const std::vector<TValue>& values)
     {
+        RefuseNull(key);
         for (const TValue& value : values)
             Add(key, value);
     }
 
     void RemoveRange(const TKey& key, const std::vector<TValue>& values)
     {
+        RefuseNull(key);
         for (const TValue& value : values)
             Remove(key, value);
     }
@@ -90,6 +94,7 @@ public:
     /// Empty for an absent key.
     std::vector<TValue> GetValues(const TKey& key) const
     {
+        RefuseNull(key);
         const std::scoped_lock lock(_lock);
         const auto values = keyToValues.GetOr(key);
         return values ? values->ToVector() : std::vector<TValue>();
@@ -98,6 +103,7 @@ public:
     /// The key's own set, or null. Once the key is dropped, the set no longer follows the map.
     std::shared_ptr<const ValueSet> GetValuesRaw(const TKey& key) const
     {
+        RefuseNull(key);
         const std::scoped_lock lock(_lock);
         return keyToValues.GetOr(key);
     }
@@ -105,6 +111,7 @@ public:
     /// `TKey()` for an absent value.
     TKey GetKey(const TValue& value) const
     {
+        RefuseNull(value);
         const std::scoped_lock lock(_lock);
         return valueToKey.GetOr(value);
     }
@@ -113,12 +120,14 @@ public:
 
     bool ContainsValue(const TValue& value) const
     {
+        RefuseNull(value);
         const std::scoped_lock lock(_lock);
         return valueToKey.Contains(value);
     }
 
     bool Contains(const TKey& key, const TValue& value) const
     {
+        RefuseNull(key, value);
         const std::scoped_lock lock(_lock);
         const TKey* holder = valueToKey.Find(value);
         return holder && *holder == key;
@@ -170,7 +179,7 @@ public:
     {
         std::string text;
         for (const auto& [key, value] : GetAllEntries())
-            text += fmt::format("{}{} => {}", text.empty() ? "" : "\n", key, value);
+            text += fmt::format("{}{} => {}", text.empty() ? "" : "\n", TextOf(key), TextOf(value));
         return text;
     }
 
