@@ -27,7 +27,7 @@ cfg::TableBuffer LoadTableFile(const std::string& fileName)
 
 void ConfigManager::Initialized()
 {
-    // Loading again would leave every kept row dangling.
+    // A second call keeps the tables that are loaded: loading again would leave every kept row dangling.
     auto& tables = Engine::Shared<LoadedTables>().Value;
     if (!tables)
         tables.emplace(LoadTableFile);

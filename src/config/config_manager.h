@@ -13,7 +13,7 @@ namespace Manager {
 /// scene, so a pointer to a row may be kept anywhere.
 class ConfigManager final : public Velmor::Tools::SingletonScene<ConfigManager> {
 public:
-    /// Loads every table, or none: a missing or damaged file throws a `cfg::TableFormatError` that names it.
+    /// Loads every table, or none: a missing or damaged file throws a `cfg::TableError` of its kind that names it.
     void Initialized();
 
     /// Throws `InvalidOperationError` while the tables are not loaded.

@@ -13,7 +13,7 @@ int ReadCount(TableBuffer& buffer)
 {
     const int count = buffer.ReadSize();
     if (count < 0)
-        throw TableFormatError("a list has a negative length");
+        throw CollectionError("a list has a negative length");
     return std::min(count, buffer.Size());
 }
 

@@ -1,20 +1,36 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "config/table_buffer.h"
+#include "engine/core/describe.h"
+#include "engine/core/slot_map.h"
 
 namespace cfg {
+
+class Tables;
+
+/// Walks a record and the records it nests. A record that refers to rows of other tables would overload it to find
+/// them; none does yet.
+template <class Record>
+void ResolveRef(Record& record, const Tables& tables)
+{
+    if constexpr (Engine::Described<Record>) {
+        Record::VisitFields(record, [&](std::string_view, auto& field) { ResolveRef(field, tables); });
+    } else if constexpr (requires { record.begin(), record.end(); } && !std::is_convertible_v<Record, std::string_view>) {
+        for (auto& element : record)
+            ResolveRef(element, tables);
+    }
+}
 
 /// Throws `Engine::KeyNotFoundError`.
 [[noreturn]] void ThrowMissingKey(std::string_view key);
 [[noreturn]] void ThrowMissingKey(double key);
-/// Throws `TableFormatError`.
+/// Throws `DuplicateKeyError`.
 [[noreturn]] void ThrowDuplicateKey(std::string_view key);
 [[noreturn]] void ThrowDuplicateKey(double key);
 
@@ -33,23 +49,23 @@ public:
 
     explicit Table(TableBuffer& buffer)
     {
-        // The count is not trusted with a reservation: a damaged one runs into the end of the file instead.
-        for (int left = buffer.ReadSize(); left > 0; --left)
-            DataList.push_back(Row::Deserialize(buffer));
-        for (const Row& row : DataList) {
-            if (!DataMap.emplace(KeyOf(row), &row).second)
+        // The count is not trusted with a reservation: a damaged one runs into the end of the file instead. A key is
+        // checked as soon as its row is read, so a repeated key is reported before any damage that follows it.
+        for (int left = buffer.ReadSize(); left > 0; --left) {
+            const Row& row = DataList.emplace_back(Row::Deserialize(buffer));
+            if (!DataMap.TryAdd(KeyOf(row), nullptr))
                 ThrowDuplicateKey(KeyOf(row));
         }
+        // The list has stopped growing, so its rows keep their places from here on; the map holds them in file order.
+        auto listed = DataList.begin();
+        for (auto& entry : DataMap)
+            entry.second = &*listed++;
     }
 
     static const Key& KeyOf(const Row& row) { return row.*KeyField; }
 
     /// Null when there is no such row.
-    const Row* GetOrDefault(KeyView key) const
-    {
-        const auto found = DataMap.find(key);
-        return found == DataMap.end() ? nullptr : found->second;
-    }
+    const Row* GetOrDefault(KeyView key) const { return DataMap.GetOr(key); }
 
     /// Throws `Engine::KeyNotFoundError` when there is no such row.
     const Row& Get(KeyView key) const
@@ -62,8 +78,16 @@ public:
 
     const Row& operator[](KeyView key) const { return Get(key); }
 
+    /// Visits every row and what it nests, where links to other tables would be made.
+    void ResolveRef(const Tables& tables)
+    {
+        for (Row& row : DataList)
+            cfg::ResolveRef(row, tables);
+    }
+
     std::vector<Row> DataList;
-    std::map<Key, const Row*, std::less<>> DataMap;
+    /// In file order, like the list.
+    Engine::SlotMap<Key, const Row*> DataMap;
 };
 
 } // namespace cfg

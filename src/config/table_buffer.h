@@ -7,10 +7,28 @@
 
 namespace cfg {
 
-/// A table file that cannot be read: it ends too early or holds an impossible count or key.
-class TableFormatError : public std::runtime_error {
+/// Anything that keeps a table file from loading. The kinds below tell why.
+class TableError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// A read would pass the end of the file, or the file is missing.
+class TableFormatError : public TableError {
+public:
+    using TableError::TableError;
+};
+
+/// A list or map says it has fewer than no elements.
+class CollectionError : public TableError {
+public:
+    using TableError::TableError;
+};
+
+/// A key occurs twice in one table, or in one map of a row.
+class DuplicateKeyError : public TableError {
+public:
+    using TableError::TableError;
 };
 
 /// Reads the values of one table file, front to back. The bytes are viewed, not copied, and must outlive the

@@ -12,13 +12,26 @@ Tables::Tables(const Loader& loader)
 {
     VisitFields(*this, [&]<class TableType>(std::string_view name, TableType& table) {
         const std::string fileName = TableFileName(name);
+        const auto named = [&](const std::exception& error) {
+            return fmt::format("The table {} cannot be loaded: {}", fileName, error.what());
+        };
         try {
             TableBuffer buffer = loader(fileName);
             table = TableType(buffer);
+        } catch (const CollectionError& error) {
+            throw CollectionError(named(error));
+        } catch (const DuplicateKeyError& error) {
+            throw DuplicateKeyError(named(error));
         } catch (const std::exception& error) {
-            throw TableFormatError(fmt::format("The table {} cannot be loaded: {}", fileName, error.what()));
+            throw TableFormatError(named(error));
         }
     });
+    ResolveRef();
+}
+
+void Tables::ResolveRef()
+{
+    VisitFields(*this, [&](std::string_view, auto& table) { table.ResolveRef(*this); });
 }
 
 std::string TableFileName(std::string_view tableName)
@@ -41,7 +54,7 @@ void ThrowMissingKey(double key)
 
 void ThrowDuplicateKey(std::string_view key)
 {
-    throw TableFormatError(fmt::format("the key '{}' occurs twice", key));
+    throw DuplicateKeyError(fmt::format("the key '{}' occurs twice", key));
 }
 
 void ThrowDuplicateKey(double key)

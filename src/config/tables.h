@@ -45,8 +45,12 @@ public:
     using Loader = std::function<TableBuffer(const std::string& fileName)>;
 
     Tables() = default;
-    /// Throws a `TableFormatError` that names the first table that is missing or cannot be read.
+    /// Throws an error of the kind that stopped the first table that is missing or cannot be read, naming its file.
     explicit Tables(const Loader& loader);
+
+    /// Where rows would be linked to rows of other tables, table by table in the order of loading. No table refers
+    /// to another yet, so the pass changes nothing; loading runs it once.
+    void ResolveRef();
 
     data::TBBuild TBBuild;
     data::TBGlobal TBGlobal;

@@ -37,7 +37,7 @@ private:
                 if (index++ == input.front())
                     table = Table(buffer);
             });
-        } catch (const cfg::TableFormatError&) {
+        } catch (const cfg::TableError&) {
             return false;
         }
         return buffer.Size() == 0;

@@ -32,6 +32,14 @@ TEST_F(ConfigLoading, DamagedOrMissingTableIsNamedAndNothingIsLoaded)
     EXPECT_THAT(load, ThrowsMessage<cfg::TableFormatError>(HasSubstr("data_tbbuild")));
 }
 
+TEST_F(ConfigLoading, WeaponSlotsWaitForTheTables)
+{
+    auto& config = ConfigManager::Instance();
+    EXPECT_THROW(config.GetEquipDressSlot(), Engine::InvalidOperationError);
+    config.Initialized();
+    EXPECT_EQ(config.GetEquipDressSlot().Count(), 4);
+}
+
 TEST_F(ConfigLoading, GarbledFileIsReadOrRefusedButNeverCrashes)
 {
     const std::string file = Engine::Assets().ReadBytes("Assets/ABAssets/Data/data_tbfightroleinfo.bytes");
@@ -44,7 +52,7 @@ TEST_F(ConfigLoading, GarbledFileIsReadOrRefusedButNeverCrashes)
         cfg::TableBuffer buffer(bytes);
         try {
             const cfg::data::TBFightRoleInfo table(buffer);
-        } catch (const cfg::TableFormatError&) {
+        } catch (const cfg::TableError&) {
             ++refused;
         }
     }

@@ -3,7 +3,7 @@
 
 #include "engine/core/errors.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -63,21 +63,21 @@ TEST(TableFormat, CutIntegerLeavesThePosition)
     EXPECT_EQ(buffer.Size(), 4);
 }
 
-TEST(TableFormat, DamagedCollectionsAreRefused)
+TEST(TableFormat, DamagedCollectionsAreRefusedByKind)
 {
-    const Bytes lists[] = {
-        {0xF0, 0xFF, 0xFF, 0xFF, 0xFF, 0x07},       // a negative count
-        {0xF0, 0x7F, 0xFF, 0xFF, 0xFF, 0x00, 0x00}, // two thousand million strings, which swallow the next field
-        {0x01, 0x7F, 'a'},                          // a string longer than the file
-    };
-    for (const Bytes& bytes : lists) {
+    const auto refuses = [](const Bytes& bytes, auto read) {
         TableBuffer buffer(bytes);
-        EXPECT_THROW(cfg::Bean::ExchangeItem::Deserialize(buffer), TableFormatError);
-    }
-
-    const Bytes repeatedMapKey = {0, 2, 1, 'k', 0, 1, 'k', 0};
-    TableBuffer buffer(repeatedMapKey);
-    EXPECT_THROW(cfg::Bean::WeaponSpec::Deserialize(buffer), TableFormatError);
+        read(buffer);
+    };
+    const auto exchange = [](TableBuffer& buffer) { cfg::Bean::ExchangeItem::Deserialize(buffer); };
+    // A negative count; two thousand million strings, which swallow the next field; a string longer than the file.
+    EXPECT_THROW(refuses({0xF0, 0xFF, 0xFF, 0xFF, 0xFF, 0x07}, exchange), cfg::CollectionError);
+    EXPECT_THROW(refuses({0xF0, 0x7F, 0xFF, 0xFF, 0xFF, 0x00, 0x00}, exchange), TableFormatError);
+    EXPECT_THROW(refuses({0x01, 0x7F, 'a'}, exchange), TableFormatError);
+    EXPECT_THROW(refuses({0, 2, 1, 'k', 0, 1, 'k', 0}, [](TableBuffer& buffer) {
+                     cfg::Bean::WeaponSpec::Deserialize(buffer);
+                 }),
+                 cfg::DuplicateKeyError);
 }
 
 TEST(TableFormat, TableKeepsFileOrderAndFindsRowsByKey)
@@ -91,6 +91,29 @@ TEST(TableFormat, TableKeepsFileOrderAndFindsRowsByKey)
     EXPECT_EQ(&table["a"], &table.DataList[1]);
     EXPECT_EQ(table.GetOrDefault("c"), nullptr);
     EXPECT_THROW(table.Get("c"), Engine::KeyNotFoundError);
+    EXPECT_EQ(table.DataMap.Keys(), (std::vector<std::string>{"b", "a"}));
+}
+
+TEST(TableFormat, TableSetKeepsTheKindOfErrorAndNamesTheFile)
+{
+    static const Bytes empty = {0};
+    const auto loadWith = [](std::string_view damagedFile, Bytes damaged) {
+        return [damagedFile, damaged] {
+            const cfg::Tables tables([&](const std::string& fileName) {
+                return TableBuffer(fileName == damagedFile ? damaged : empty);
+            });
+        };
+    };
+    using testing::HasSubstr;
+    using testing::ThrowsMessage;
+    // Key, then a list of countries whose count is negative.
+    EXPECT_THAT(loadWith("data_tbglobalgameeffect", {1, 1, 'k', 0xF0, 0xFF, 0xFF, 0xFF, 0xFF}),
+                ThrowsMessage<cfg::CollectionError>(HasSubstr("data_tbglobalgameeffect")));
+    EXPECT_THAT(loadWith("data_tbshiwuvalues", {2, 1, 'a', 7, 1, 'a', 9}),
+                ThrowsMessage<cfg::DuplicateKeyError>(HasSubstr("data_tbshiwuvalues")));
+    EXPECT_THAT(loadWith("data_tbresource", {1, 1, 'k'}),
+                ThrowsMessage<TableFormatError>(HasSubstr("data_tbresource")));
+    EXPECT_NO_THROW(loadWith("", {})());
 }
 
 TEST(TableFormat, NegativeRowCountIsEmptyAndRepeatedKeyIsRefused)
@@ -99,9 +122,10 @@ TEST(TableFormat, NegativeRowCountIsEmptyAndRepeatedKeyIsRefused)
     TableBuffer buffer(negative);
     EXPECT_TRUE(cfg::data::TBShiWuValues(buffer).DataList.empty());
 
-    const Bytes repeated = {2, 1, 'a', 7, 1, 'a', 9};
+    // The second row repeats the first one's key, and the third is cut short: the repeated key is what is told.
+    const Bytes repeated = {3, 1, 'a', 7, 1, 'a', 9, 1, 'b'};
     buffer = TableBuffer(repeated);
-    EXPECT_THROW(cfg::data::TBShiWuValues{buffer}, TableFormatError);
+    EXPECT_THROW(cfg::data::TBShiWuValues{buffer}, cfg::DuplicateKeyError);
 }
 
 } // namespace
