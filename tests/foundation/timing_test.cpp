@@ -42,6 +42,8 @@ TEST_F(Timing, TheQueueRunsPostedThenCoalescedThenBudgetsThenUpdates)
     Step();
     EXPECT_EQ(Trace, "pqobunc");
     EXPECT_TRUE(WasLogged("FrameBudget 'Unknown' 未注册"));
+    Queue.EnqueueFrameBudget("Unnamed", Action());
+    EXPECT_TRUE(WasLogged("FrameBudget 'Unnamed' 未注册"));
 }
 
 TEST_F(Timing, AFailureLosesTheRestOfTheCoalescedWorkButNotOfThePosted)

@@ -49,15 +49,16 @@ void MainThreadDispatcher::RegisterFrameBudget(std::string_view key, int maxPerF
 
 void MainThreadDispatcher::UnregisterFrameBudget(std::string_view key)
 {
-    if (const auto budget = _frameBudgetQueues.GetOr(key))
+    if (const auto budget = _frameBudgetQueues.GetOr(key)) {
+        const std::scoped_lock lock(budget->Lock);
         budget->Actions.clear();
+    }
     _frameBudgetQueues.Remove(key);
 }
 
 void MainThreadDispatcher::EnqueueFrameBudget(std::string_view key, Action action)
 {
-    if (!IsNone(action))
-        EnqueueFrameBudget(key, std::span(&action, 1));
+    EnqueueFrameBudget(key, std::span(&action, 1));
 }
 
 void MainThreadDispatcher::EnqueueFrameBudget(std::string_view key, std::span<const Action> actions)
@@ -67,13 +68,17 @@ void MainThreadDispatcher::EnqueueFrameBudget(std::string_view key, std::span<co
         Log::Warning("[MainThreadDispatcher] FrameBudget '{}' 未注册，操作将丢弃。", key);
         return;
     }
+    const std::scoped_lock lock(budget->Lock);
     std::remove_copy_if(actions.begin(), actions.end(), std::back_inserter(budget->Actions), IsNone);
 }
 
 int MainThreadDispatcher::GetFrameBudgetPendingCount(std::string_view key) const
 {
     const auto budget = _frameBudgetQueues.GetOr(key);
-    return budget ? static_cast<int>(budget->Actions.size()) : 0;
+    if (!budget)
+        return 0;
+    const std::scoped_lock lock(budget->Lock);
+    return static_cast<int>(budget->Actions.size());
 }
 
 void MainThreadDispatcher::StartUpdate(Action action)
@@ -150,6 +155,7 @@ void MainThreadDispatcher::RunPosted()
 void MainThreadDispatcher::RunFrameBudgets()
 {
     for (const auto& budget : _frameBudgetQueues.Values()) {
+        const std::scoped_lock lock(budget->Lock);
         for (int run = 0; run < budget->MaxPerFrame && !budget->Actions.empty(); ++run)
             TakeFirst(budget->Actions)();
     }

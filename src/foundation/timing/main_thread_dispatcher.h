@@ -47,6 +47,8 @@ private:
     struct FrameBudgetQueue {
         int MaxPerFrame = 1;
         std::deque<Action> Actions;
+        /// Held to add, count and run; an action may post to its own budget.
+        std::recursive_mutex Lock;
     };
 
     Task<> EnqueueAfter(Action action, float delay);
@@ -60,6 +62,7 @@ private:
     std::vector<Action> _executionQueueOne;
     std::mutex _executionQueueOneLock;
     SlotMap<Action, Engine::Routine> _pendingRoutines;
+    // A budget registered after another was removed takes the freed place in this order, as slot maps do.
     SlotMap<std::string, std::shared_ptr<FrameBudgetQueue>> _frameBudgetQueues;
 };
 
