@@ -21,7 +21,8 @@ void ResolveRef(Record& record, const Tables& tables)
 {
     if constexpr (Engine::Described<Record>) {
         Record::VisitFields(record, [&](std::string_view, auto& field) { ResolveRef(field, tables); });
-    } else if constexpr (requires { record.begin(), record.end(); } && !std::is_convertible_v<Record, std::string_view>) {
+    } else if constexpr (requires { record.begin(), record.end(); } &&
+                         !std::is_convertible_v<Record, std::string_view>) {
         for (auto& element : record)
             ResolveRef(element, tables);
     }

@@ -23,10 +23,16 @@ Engine::Component& FindOrCreateSingleton(const SingletonClass& service)
     const std::string typeName = Engine::FullTypeName(service.Type);
     auto component = service.Make();
     SceneObject& object = SceneObject::Create("(singleton) " + typeName);
+    Engine::Component& created = object.AddComponent(std::move(component));
     Log::Info(
         "[Singleton] An instance of {} is needed in the scene, so '{}' was created to persist across scene loads.",
         typeName, object.Name);
-    return object.AddComponent(std::move(component));
+    return created;
+}
+
+void LogSingletonFailure(const std::exception& error)
+{
+    Log::Error("[Singleton] {}", error.what());
 }
 
 } // namespace Velmor::Tools

@@ -15,6 +15,8 @@ struct SingletonClass {
 
 /// The service's component in the scene, or a new one on an object of its own.
 Engine::Component& FindOrCreateSingleton(const SingletonClass& service);
+/// Logs, as an error, why a service could not be found or made.
+void LogSingletonFailure(const std::exception& error);
 
 /// Base of every long-lived service: a component that exists once and is reached through `Instance()`.
 template <class T>
@@ -25,8 +27,16 @@ public:
     static T& Instance()
     {
         const std::scoped_lock lock(_lock);
-        if (!_instance)
-            _instance = &FindOrCreateSingleton({typeid(T), &IsInstance, &Make});
+        if (!_instance) {
+            try {
+                _instance = &FindOrCreateSingleton({typeid(T), &IsInstance, &Make});
+            } catch (const std::exception& error) {
+                // A service is handed out by reference and there is none to hand out, so after the failure is
+                // logged the caller gets it too.
+                LogSingletonFailure(error);
+                throw;
+            }
+        }
         return static_cast<T&>(*_instance);
     }
 

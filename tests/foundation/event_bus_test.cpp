@@ -108,6 +108,38 @@ TEST_F(Singletons, AreMadeOnFirstUseAndAgainAfterTheirEnd)
     EXPECT_EQ(GasManager::Instance().NextUniqueID(), 0);
 }
 
+/// Says when it comes to life, and may refuse to.
+class Fussy final : public Velmor::Tools::SingletonScene<Fussy> {
+public:
+    static inline bool IsRefused = false;
+
+    Fussy()
+    {
+        if (IsRefused)
+            throw std::runtime_error("no room for the service");
+    }
+    void OnCreated() override { Log::Info("the service is ready"); }
+};
+
+TEST_F(Singletons, LogTheirCreationAfterItAndAFailureAsAnError)
+{
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    Fussy::IsRefused = true;
+    ExpectError("[Singleton] no room for the service");
+    EXPECT_THROW(Fussy::Instance(), std::runtime_error);
+
+    Fussy::IsRefused = false;
+    Fussy::Instance();
+    Fussy::Instance();
+    const auto ready =
+        std::ranges::find_if(lines, [](const auto& line) { return line.ends_with("the service is ready"); });
+    ASSERT_NE(ready, lines.end());
+    ASSERT_NE(std::next(ready), lines.end());
+    EXPECT_THAT(*std::next(ready), testing::HasSubstr("[Singleton] An instance of"));
+    EXPECT_EQ(std::ranges::count_if(lines, [](const auto& line) { return line.find("[Singleton]") != line.npos; }), 2);
+}
+
 TEST_F(Singletons, AdoptWhatTheSceneHoldsAndComplainOfTwo)
 {
     auto& placed = SceneObject::Create("Placed").AddComponent<GasManager>();

@@ -79,7 +79,9 @@ private:
     /// A pointer or a handle to a scene object, a component or any other engine object.
     template <class T>
     static constexpr bool ObjectReference = NullableReference<T> && requires(const T& reference) {
-        { PointerOf(reference) } -> std::convertible_to<const Engine::Object*>;
+        {
+            PointerOf(reference)
+        } -> std::convertible_to<const Engine::Object*>;
     };
 
     template <class T>

@@ -74,10 +74,9 @@ TEST(TableFormat, DamagedCollectionsAreRefusedByKind)
     EXPECT_THROW(refuses({0xF0, 0xFF, 0xFF, 0xFF, 0xFF, 0x07}, exchange), cfg::CollectionError);
     EXPECT_THROW(refuses({0xF0, 0x7F, 0xFF, 0xFF, 0xFF, 0x00, 0x00}, exchange), TableFormatError);
     EXPECT_THROW(refuses({0x01, 0x7F, 'a'}, exchange), TableFormatError);
-    EXPECT_THROW(refuses({0, 2, 1, 'k', 0, 1, 'k', 0}, [](TableBuffer& buffer) {
-                     cfg::Bean::WeaponSpec::Deserialize(buffer);
-                 }),
-                 cfg::DuplicateKeyError);
+    EXPECT_THROW(
+        refuses({0, 2, 1, 'k', 0, 1, 'k', 0}, [](TableBuffer& buffer) { cfg::Bean::WeaponSpec::Deserialize(buffer); }),
+        cfg::DuplicateKeyError);
 }
 
 TEST(TableFormat, TableKeepsFileOrderAndFindsRowsByKey)
@@ -99,9 +98,8 @@ TEST(TableFormat, TableSetKeepsTheKindOfErrorAndNamesTheFile)
     static const Bytes empty = {0};
     const auto loadWith = [](std::string_view damagedFile, Bytes damaged) {
         return [damagedFile, damaged] {
-            const cfg::Tables tables([&](const std::string& fileName) {
-                return TableBuffer(fileName == damagedFile ? damaged : empty);
-            });
+            const cfg::Tables tables(
+                [&](const std::string& fileName) { return TableBuffer(fileName == damagedFile ? damaged : empty); });
         };
     };
     using testing::HasSubstr;
