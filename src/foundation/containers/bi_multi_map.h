@@ -39,14 +39,12 @@ public:
 
     void AddRange(const TKey& key, const std::vector<TValue>& values)
     {
-        RefuseNull(key);
         for (const TValue& value : values)
             Add(key, value);
     }
 
     void RemoveRange(const TKey& key, const std::vector<TValue>& values)
     {
-        RefuseNull(key);
         for (const TValue& value : values)
             Remove(key, value);
     }
