@@ -42,13 +42,13 @@ public:
     {
         RefuseNull(key, value);
         const std::scoped_lock lock(_lock);
-        if (const TKey* oldKey = valueToKey.Find(value))
+        if (const TKey* oldKey = _valueToKey.Find(value))
             RemoveFromSet(*oldKey, value);
-        std::shared_ptr<ValueSet>& values = keyToValues[key];
+        std::shared_ptr<ValueSet>& values = _keyToValues[key];
         if (!values)
             values = std::make_shared<ValueSet>();
         values->Add(value);
-        valueToKey[value] = key;
+        _valueToKey[value] = key;
     }
 
     /// False, and nothing changes, unless the key holds the value.
@@ -56,17 +56,17 @@ public:
     {
         RefuseNull(key, value);
         const std::scoped_lock lock(_lock);
-        return RemoveFromSet(key, value) && valueToKey.Remove(value);
+        return RemoveFromSet(key, value) && _valueToKey.Remove(value);
     }
 
     void RemoveKey(const TKey& key)
     {
         RefuseNull(key);
         const std::scoped_lock lock(_lock);
-        if (const auto values = keyToValues.GetOr(key)) {
-            keyToValues.Remove(key);
+        if (const auto values = _keyToValues.GetOr(key)) {
+            _keyToValues.Remove(key);
             for (const TValue& value : *values)
-                valueToKey.Remove(value);
+                _valueToKey.Remove(value);
         }
     }
 
@@ -85,8 +85,8 @@ public:
     void Clear()
     {
         const std::scoped_lock lock(_lock);
-        keyToValues.Clear();
-        valueToKey.Clear();
+        _keyToValues.Clear();
+        _valueToKey.Clear();
     }
 
     /// Empty for an absent key.
@@ -94,7 +94,7 @@ public:
     {
         RefuseNull(key);
         const std::scoped_lock lock(_lock);
-        const auto values = keyToValues.GetOr(key);
+        const auto values = _keyToValues.GetOr(key);
         return values ? values->ToVector() : std::vector<TValue>();
     }
 
@@ -103,7 +103,7 @@ public:
     {
         RefuseNull(key);
         const std::scoped_lock lock(_lock);
-        return keyToValues.GetOr(key);
+        return _keyToValues.GetOr(key);
     }
 
     /// `TKey()` for an absent value.
@@ -111,7 +111,7 @@ public:
     {
         RefuseNull(value);
         const std::scoped_lock lock(_lock);
-        return valueToKey.GetOr(value);
+        return _valueToKey.GetOr(value);
     }
 
     bool ContainsKey(const TKey& key) const { return GetValuesRaw(key) != nullptr; }
@@ -120,14 +120,14 @@ public:
     {
         RefuseNull(value);
         const std::scoped_lock lock(_lock);
-        return valueToKey.Contains(value);
+        return _valueToKey.Contains(value);
     }
 
     bool Contains(const TKey& key, const TValue& value) const
     {
         RefuseNull(key, value);
         const std::scoped_lock lock(_lock);
-        const TKey* holder = valueToKey.Find(value);
+        const TKey* holder = _valueToKey.Find(value);
         return holder && *holder == key;
     }
 
@@ -135,13 +135,13 @@ public:
     int Count() const
     {
         const std::scoped_lock lock(_lock);
-        return valueToKey.Count();
+        return _valueToKey.Count();
     }
 
     int UniqueKeyCount() const
     {
         const std::scoped_lock lock(_lock);
-        return keyToValues.Count();
+        return _keyToValues.Count();
     }
 
     int UniqueValueCount() const { return Count(); }
@@ -149,23 +149,23 @@ public:
     std::vector<TKey> GetAllKeys() const
     {
         const std::scoped_lock lock(_lock);
-        return keyToValues.Keys();
+        return _keyToValues.Keys();
     }
 
     std::vector<TValue> GetAllValues() const
     {
         const std::scoped_lock lock(_lock);
-        return valueToKey.Keys();
+        return _valueToKey.Keys();
     }
 
-    auto GetAllKeysRaw() const { return KeyView<decltype(keyToValues)>(keyToValues); }
-    auto GetAllValuesRaw() const { return KeyView<decltype(valueToKey)>(valueToKey); }
+    auto GetAllKeysRaw() const { return KeyView<decltype(_keyToValues)>(_keyToValues); }
+    auto GetAllValuesRaw() const { return KeyView<decltype(_valueToKey)>(_valueToKey); }
 
     std::vector<std::pair<TKey, TValue>> GetAllEntries() const
     {
         const std::scoped_lock lock(_lock);
         std::vector<std::pair<TKey, TValue>> entries;
-        for (const auto& [key, values] : keyToValues) {
+        for (const auto& [key, values] : _keyToValues) {
             for (const TValue& value : *values)
                 entries.emplace_back(key, value);
         }
@@ -184,16 +184,16 @@ public:
 private:
     bool RemoveFromSet(const TKey& key, const TValue& value)
     {
-        const auto values = keyToValues.GetOr(key);
+        const auto values = _keyToValues.GetOr(key);
         if (!values || !values->Remove(value))
             return false;
         if (values->empty())
-            keyToValues.Remove(key);
+            _keyToValues.Remove(key);
         return true;
     }
 
-    SlotMap<TKey, std::shared_ptr<ValueSet>> keyToValues;
-    SlotMap<TValue, TKey> valueToKey;
+    SlotMap<TKey, std::shared_ptr<ValueSet>> _keyToValues;
+    SlotMap<TValue, TKey> _valueToKey;
     mutable std::mutex _lock;
 };
 
