@@ -104,10 +104,12 @@ void TimelineAbilityPlayer::Tick()
 
 void TimelineAbilityPlayer::TickFrame(int frame)
 {
+    _frameActivation = _abilitySpec.ActiveCount();
     for (RuntimeDurationCueClip& clip : _cacheDurationalCueTrack)
         clip.cueSpec->Speed = _abilitySpec.GetPlaySpeed();
 
-    // Marks that are due still fire after a stop; clips do not, since nothing would end them.
+    // Marks that are due still fire after a stop; clips do not, since nothing would end them, nor for a run that began
+    // inside this frame, which reaches their frames by itself.
     PlayInstantCues(frame);
     ReleaseEffects(frame);
     RunInstantTasks(frame);
@@ -157,11 +159,11 @@ void TimelineAbilityPlayer::RunInstantTasks(int frame)
 void TimelineAbilityPlayer::DriveDurationalCues(int frame)
 {
     for (RuntimeDurationCueClip& clip : _cacheDurationalCueTrack) {
-        if (_isPlaying && frame == clip.startFrame)
+        if (IsFrameRunPlaying() && frame == clip.startFrame)
             clip.cueSpec->OnAdd();
-        if (_isPlaying && TicksOn(clip, frame))
+        if (IsFrameRunPlaying() && TicksOn(clip, frame))
             clip.cueSpec->OnTick();
-        if (_isPlaying && EndsOn(clip, frame))
+        if (IsFrameRunPlaying() && EndsOn(clip, frame))
             clip.cueSpec->OnRemove();
     }
 }
@@ -169,14 +171,14 @@ void TimelineAbilityPlayer::DriveDurationalCues(int frame)
 void TimelineAbilityPlayer::DriveBuffs(int frame)
 {
     for (RuntimeBuffClip& clip : _cacheBuffGameplayEffectTrack) {
-        if (_isPlaying && frame == clip.startFrame) {
+        if (IsFrameRunPlaying() && frame == clip.startFrame) {
             clip.buffSpec = _abilitySpec.Owner->ApplyGameplayEffectToSelf(clip.buff);
             // The clip, not the effect's own duration, decides its end.
             if (clip.buffSpec)
                 clip.buffSpec->DurationPolicy = EffectsDurationPolicy::Infinite;
         }
-        // Applying the buff may itself have stopped the ability.
-        if (!_isPlaying || frame == clip.endFrame)
+        // Applying the buff may itself have stopped the ability, or stopped and started it again.
+        if (!IsFrameRunPlaying() || frame == clip.endFrame)
             RemoveBuff(clip);
     }
 }
@@ -184,17 +186,22 @@ void TimelineAbilityPlayer::DriveBuffs(int frame)
 void TimelineAbilityPlayer::DriveOngoingTasks(int frame)
 {
     for (RuntimeTaskClip& clip : _cacheOngoingTaskTrack) {
-        if (_isPlaying && frame == clip.startFrame) {
+        if (IsFrameRunPlaying() && frame == clip.startFrame) {
             clip.task->OnStart(frame);
             // Stopped from inside its own start, the task has gone on to set up what its end had just taken back.
-            if (!_isPlaying)
+            if (!IsFrameRunPlaying())
                 clip.task->OnEnd(clip.endFrame);
         }
-        if (_isPlaying && TicksOn(clip, frame))
+        if (IsFrameRunPlaying() && TicksOn(clip, frame))
             clip.task->OnTick(frame, clip.startFrame, clip.endFrame);
-        if (_isPlaying && EndsOn(clip, frame))
+        if (IsFrameRunPlaying() && EndsOn(clip, frame))
             clip.task->OnEnd(frame);
     }
+}
+
+bool TimelineAbilityPlayer::IsFrameRunPlaying() const
+{
+    return _isPlaying && _abilitySpec.ActiveCount() == _frameActivation;
 }
 
 bool TimelineAbilityPlayer::TicksOn(const RuntimeClipInfo& clip, int frame) const

@@ -57,6 +57,8 @@ private:
     void DriveDurationalCues(int frame);
     void DriveBuffs(int frame);
     void DriveOngoingTasks(int frame);
+    /// Neither stopped nor started again since the current frame began.
+    bool IsFrameRunPlaying() const;
     bool TicksOn(const RuntimeClipInfo& clip, int frame) const;
     bool EndsOn(const RuntimeClipInfo& clip, int frame) const;
     void RemoveBuff(RuntimeBuffClip& clip);
@@ -64,6 +66,8 @@ private:
     TimelineAbilitySpec& _abilitySpec;
     const TimelineAbilityAssetBase& _asset;
     int _currentFrame = -1;
+    /// The activation whose frame is playing.
+    int _frameActivation = 0;
     float _playTotalTime = 0;
     bool _isPlaying = false;
     std::vector<const InstantCueMarkEvent*> _cacheInstantCues;
