@@ -46,6 +46,8 @@ public:
     void ClearTracks();
     /// The clip that is playing or holding its last pose; empty without one.
     std::string_view CurrentClip(int track) const;
+    /// The speed at which that clip plays.
+    float TimeScale(int track) const { return _tracks.at(static_cast<std::size_t>(track)).TimeScale(); }
 
     /// These answer false when there is no such slot. An empty or unknown attachment leaves the slot bare.
     bool SetAttachment(std::string_view slot, std::string_view attachment);

@@ -29,6 +29,7 @@ public:
     void Reset();
 
     const SkeletonClip* Clip() const { return _current.Clip; }
+    float TimeScale() const { return _current.TimeScale; }
 
     /// The callbacks run inside the call and may replace the clip.
     void Advance(float seconds);
