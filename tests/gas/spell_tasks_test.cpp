@@ -1,11 +1,29 @@
+#include "config/config_manager.h"
+#include "engine/assets/asset_store.h"
 #include "gas/arena_fixture.h"
+#include "gas/game/ability_lib.h"
 #include "gas/game/attribute_sets.h"
+#include "gas/game/gas_tools.h"
 #include "gas/game/tag_lib.h"
 #include "gas/runtime/ability_system_component.h"
+#include "gas/runtime/effects/gameplay_effect_spec.h"
 
 namespace {
 
-using Spells = ArenaFixture;
+struct Spells : ArenaFixture {
+    /// Casts a spell whose row has kept only its first value.
+    void CastShortOfValues(std::string_view spell, std::any confirmed)
+    {
+        static std::map<std::string, cfg::data::TAbilityInfo, std::less<>> shortRows;
+        cfg::data::TAbilityInfo& row = shortRows[std::string(spell)] = Manager::GameTables().TBAbilityInfo[spell];
+        row.Values.resize(1);
+        const Spec spec = Mode().ASC->GrantAbility(Engine::Assets().Load<GAS::Runtime::AbilityAsset>(
+            GAS::Runtime::GAbilityLib::AbilityMap().At(spell).AssetPath));
+        spec->UserData[Tools::GasTools::AbilityInfoKey] = &std::as_const(row);
+        spec->UserData[Tools::GasTools::SkillConfirmKey] = std::move(confirmed);
+        EXPECT_TRUE(spec->TryActivateAbility());
+    }
+};
 
 TEST_F(Spells, FireballsFallOneAfterTheOtherOnFriendAndFoe)
 {
@@ -70,6 +88,24 @@ TEST_F(Spells, APooledBodyDoesNotKeepItsGlow)
     PutBack(soldier);
     Soldier({0, 0});
     EXPECT_EQ(Showing("循环回血"), 0);
+}
+
+TEST_F(Spells, AFaultySpellEndsAloneAndLeavesTheFrameToTheOthers)
+{
+    const Fighter& soldier = Soldier({0, 0});
+    Step();
+    // The soldier's component comes after the mode's, whose spells fail.
+    const auto stun = Mode().ASC->ApplyGameplayEffectTo(
+        Tools::GasTools::GetGameplayEffectDurationCache(Tools::GasTools::GEffectEnum::GE_雷击_击中效果, 100),
+        *soldier.ASC);
+    ExpectError("Unhandled error in a task: ");
+    CastShortOfValues("AS_WanJia_HuoQiu", std::vector{At({0, 0})});
+    CastShortOfValues("AS_WanJia_LeiJi", At({0, 0}));
+    CastShortOfValues("AS_WanJia_ZhiLiao", At({0, 0}));
+    const float before = stun->ElapsedTime;
+    Step(40);
+    EXPECT_NEAR(stun->ElapsedTime - before, 40 * FrameSeconds, FrameSeconds / 4);
+    EXPECT_EQ(Lost(soldier), 0);
 }
 
 TEST_F(Spells, DoNotCarryOverIntoTheNextGame)

@@ -76,8 +76,17 @@ struct Fireball {
     }
 };
 
-Task<> RainFireballs(Fireball fireball, std::vector<Vec3> targets)
+// The routines read their task only before their first wait. An error in what they read ends the routine alone.
+
+Task<> RainFireballs(const IT_USkill_HuoQiu& task)
 {
+    const auto* confirmed = std::any_cast<std::vector<Vec3>>(task.Spec().UserData.Find(SkillConfirmKey));
+    if (!confirmed)
+        co_return;
+    const std::vector<Vec3> targets = *confirmed;
+    const std::vector<float> values = ValuesOf(task);
+    const Fireball fireball{
+        .Owner = task.Owner(), .Diameter = values.at(0), .Attack = values.at(1), .Speed = task.Speed};
     for (const Vec3& target : targets) {
         co_await Delay(0.2f);
         fireball.Launch(target);
@@ -108,8 +117,21 @@ struct Thunderstorm {
     }
 };
 
-Task<> Rage(Thunderstorm storm)
+Task<> Rage(const IT_USkill_LieJi& task)
 {
+    const auto center = ConfirmedPoint(task.Spec());
+    if (!center)
+        co_return;
+    const std::vector<float> values = ValuesOf(task);
+    const Thunderstorm storm{.Owner = task.Owner(),
+                             .Center = *center,
+                             .Size = {values.at(0), values.at(1)},
+                             .Strikes = Engine::ToInt(values.at(2)),
+                             .Span = values.at(3),
+                             .StunSeconds = values.at(4),
+                             .Attack = values.at(5)};
+    const Lifetime game = GameModeDefault::Running().CurrentLife();
+
     const LifeHandle<SceneObject> marker = TakeEffect(EffectTypes::Types::循环雷击区域, storm.Center);
     if (auto* sprite = marker ? marker->GetComponentInChildren<Engine::SpriteRenderer>() : nullptr)
         sprite->Size = storm.Size;
@@ -119,46 +141,21 @@ Task<> Rage(Thunderstorm storm)
     for (int strike = 0; strike < storm.Strikes; ++strike) {
         if (strike > 0)
             co_await Delay(wholeMilliseconds / 1000);
+        if (!game)
+            break;
         storm.StrikeOnce();
     }
+    // Also when the game has ended meanwhile.
     co_await Delay(0.5f);
     PutBack(marker);
 }
 
-} // namespace
-
-void IT_USkill_HuoQiu::OnExecute()
+Task<> Heal(const IT_USkill_ZhiLiao& task)
 {
-    const auto* targets = std::any_cast<std::vector<Vec3>>(Spec().UserData.Find(SkillConfirmKey));
-    if (!targets)
-        return;
-    const std::vector<float> values = ValuesOf(*this);
-    const Fireball fireball{.Owner = Owner(), .Diameter = values.at(0), .Attack = values.at(1), .Speed = Speed};
-    Spawn(GameModeDefault::Running().CurrentLife(), RainFireballs(fireball, *targets));
-}
-
-void IT_USkill_LieJi::OnExecute()
-{
-    const auto center = ConfirmedPoint(Spec());
+    const auto center = ConfirmedPoint(task.Spec());
     if (!center)
-        return;
-    const std::vector<float> values = ValuesOf(*this);
-    const Thunderstorm storm{.Owner = Owner(),
-                             .Center = *center,
-                             .Size = {values.at(0), values.at(1)},
-                             .Strikes = Engine::ToInt(values.at(2)),
-                             .Span = values.at(3),
-                             .StunSeconds = values.at(4),
-                             .Attack = values.at(5)};
-    Spawn(GameModeDefault::Running().CurrentLife(), Rage(storm));
-}
-
-void IT_USkill_ZhiLiao::OnExecute()
-{
-    const auto center = ConfirmedPoint(Spec());
-    if (!center)
-        return;
-    const std::vector<float> values = ValuesOf(*this);
+        co_return;
+    const std::vector<float> values = ValuesOf(task);
     const Vec2 size(values.at(0), values.at(1));
     const float factor = (Bonuses().GMSkillZhiLiaoLiangPct.CurrentValue() + 100) / 100;
     const std::array effects{
@@ -173,4 +170,23 @@ void IT_USkill_ZhiLiao::OnExecute()
                 GameModeDefault::Running().ASC->ApplyGameplayEffectTo(effect, *soldier->ASC);
         }
     }
+}
+
+} // namespace
+
+void IT_USkill_HuoQiu::OnExecute()
+{
+    Spawn(GameModeDefault::Running().CurrentLife(), RainFireballs(*this));
+}
+
+void IT_USkill_LieJi::OnExecute()
+{
+    // It looks after the game by itself, to put its marker back at the end.
+    Spawn(Lifetime::Application(), Rage(*this));
+}
+
+void IT_USkill_ZhiLiao::OnExecute()
+{
+    // It has no wait, and ends within this call.
+    Spawn(GameModeDefault::Running().CurrentLife(), Heal(*this));
 }
