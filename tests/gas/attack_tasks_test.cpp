@@ -2,6 +2,7 @@
 #include "engine/assets/asset_store.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/events/fight_events.h"
+#include "foundation/pools/object_pool_manager.h"
 #include "game/buildings/g_build_block_achieve.h"
 #include "game/units/release/ability_release_component.h"
 #include "game/units/target_component.h"
@@ -145,6 +146,35 @@ TEST_F(Attacks, TheLightSphereCatchesAWalkingTargetAndBursts)
     EXPECT_EQ(Showing("光球爆炸"), 1);
     RunFor(2);
     EXPECT_EQ(Showing("光球"), 0);
+}
+
+TEST_F(Attacks, TheLightSphereBurstsInTheFrameItArrivesWithTheValuesOfThatMoment)
+{
+    Fighter& mage = Make(FightPowerType::Enemy, {2, 0}, "126", {});
+    Fighter& target = Soldier({0, 0});
+    Use(mage, "AS_KuLou_FaShi_GuangQiu", &target);
+    const auto find = [](std::string_view name) -> const SceneObject* {
+        for (const auto* info : Mode().EffectRoot->GetComponentsInChildren<Manager::ObjectPoolInfo>()) {
+            if (Engine::Contains(info->Key, name))
+                return &info->Node();
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return find("Bullet"); }));
+    // The row's damage of 100 is raised by 200 while the sphere is on its way.
+    Mode().AbilityValueCache["AS_KuLou_FaShi_GuangQiu"] = {{"AS_KuLou_FaShi_GuangQiu", 0, 200}};
+
+    Vec3 lastSeen{};
+    ASSERT_TRUE(RunUntil([&] {
+        if (const SceneObject* sphere = find("Bullet"))
+            lastSeen = sphere->Position();
+        return Lost(target) > 0;
+    }));
+    EXPECT_EQ(Lost(target), 30);
+    // It has moved on from where it was seen last, to burst there.
+    const SceneObject* burst = find("光球爆炸");
+    ASSERT_TRUE(burst);
+    EXPECT_GT(glm::distance(lastSeen, burst->Position()), 0.01f);
 }
 
 TEST_F(Attacks, MissilesInFlightHarmNobodyOnceALifeOrTheGameHasEnded)

@@ -30,12 +30,13 @@ struct SphereFlight {
     float Speed;
     Vec3 EndOffset;
     EffectTypes::Types Explosion;
-    AreaBlow Blow;
+    std::function<AreaBlow()> ReadBlow;
 
     bool operator()(SceneObject& sphere) const
     {
         if (!Game)
             return true;
+        // A target that has gone back to its pool is let go, killed or not: its body may come back as another fighter.
         if (IsPresent(Caster) && IsPresent(Target)) {
             const Vec3 position = sphere.Position();
             const Vec3 aim = Target->GetHitPoint(position - EndOffset) + EndOffset;
@@ -43,12 +44,12 @@ struct SphereFlight {
                 const Vec3 next = Engine::MoveTowards(position, aim, Speed * Engine::Time::Delta());
                 sphere.SetPosition(next);
                 PointAlong(sphere, aim - position);
-                // Bursting in the frame of the arrival: a walking target is a little further on by the next one.
+                // It bursts in the frame it arrives, not in the next: a walking target would be a little further on.
                 if (next != aim)
                     return false;
             }
             TakeEffect(Explosion, sphere.Position(), 0.1f);
-            Blow.Land(Caster, sphere.Position());
+            ReadBlow().Land(Caster, sphere.Position());
         }
         PutBack(sphere);
         return true;
@@ -130,7 +131,7 @@ bool IT_MoveTargetThenExplosion::TryLaunch() const
                               speed,
                               EndOffset,
                               LightSphereExplosionRes,
-                              ReadBlow()};
+                              BlowReader()};
     SceneObject* sphere = TakeBullet(LightSphereRes, caster->GetPosition() + FacingOffset(*caster, StartOffset), 0.05f);
     if (!sphere) {
         Log::Error("[IT_MoveTargetThenExplosion] 未能获取光球资源");

@@ -143,9 +143,18 @@ void AreaBlow::Land(const Fighter& attacker, Vec3 center) const
 
 AreaBlow AreaBlowTask::ReadBlow() const
 {
-    const std::vector<float> values = ValuesOf(*this);
-    return {values.at(DamageIndex), values.at(DamageRangeIndex), Engine::ToInt(values.at(DamageCountIndex)),
-            AttackTags};
+    return BlowReader()();
+}
+
+std::function<AreaBlow()> AreaBlowTask::BlowReader() const
+{
+    // Fails at once where reading the values now would.
+    ValuesOf(*this);
+    return [row = Tools::GasTools::GetAbilityInfo(*this), damage = DamageIndex, radius = DamageRangeIndex,
+            count = DamageCountIndex, tags = AttackTags] {
+        const std::vector<float> values = Tools::GasTools::GetAbilityValues(GameModeDefault::Running(), *row);
+        return AreaBlow{values.at(damage), values.at(radius), Engine::ToInt(values.at(count)), tags};
+    };
 }
 
 } // namespace GAS::TaskSupport

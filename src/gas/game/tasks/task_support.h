@@ -5,6 +5,7 @@
 #include "gas/runtime/abilities/ability_task.h"
 #include "gas/runtime/tags/gameplay_tag.h"
 
+#include <functional>
 #include <optional>
 
 namespace Engine {
@@ -74,6 +75,8 @@ public:
 
 protected:
     AreaBlow ReadBlow() const;
+    /// Reads the blow in the game of that moment. It holds the ability's row, not the task, which may be gone by then.
+    std::function<AreaBlow()> BlowReader() const;
 };
 
 } // namespace GAS::TaskSupport
