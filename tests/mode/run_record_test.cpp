@@ -28,6 +28,16 @@ struct RunRecord : GameFixture {
         return record.ToJson();
     }
 
+    /// The record with these entries after its own buildings.
+    static std::string WithMoreBuilds(std::string_view text, std::string_view json)
+    {
+        DataNode record = DataNode::ParseJson(text);
+        const DataNode builds = DataNode::ParseJson(json);
+        for (const DataNode& build : builds.Items())
+            record.Find("Builds")->Append(build);
+        return record.ToJson();
+    }
+
     static Game::Modes::Default::YiZhanInfo& SlotAt(Vec2i tile)
     {
         for (const auto& [writer, slots] : Mode().YiZhanDatas) {
@@ -177,7 +187,8 @@ TEST_F(RunRecord, AbsurdValuesEitherFailTheStartOrLeaveAGameThatRuns)
     for (const auto& [member, json] : changes) {
         SCOPED_TRACE(std::string(member) + " = " + json);
         try {
-            LoadGame(With(sound, member, json));
+            // A town that stands no more is refused; odd entries among its buildings must leave a game that runs.
+            LoadGame(std::string_view(member) == "Builds" ? WithMoreBuilds(sound, json) : With(sound, member, json));
         } catch (const Engine::DataError&) {
             continue;
         }

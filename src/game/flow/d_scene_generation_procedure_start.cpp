@@ -16,23 +16,28 @@ namespace {
 
 using RunTools::Mode;
 
-bool FitsBoard(const cfg::data::Build& row, Vec2i tile)
+bool IsWall(const cfg::data::Build& row)
 {
-    const bool isWall = Tools::Has(row.Classifieds, Manager::BuildType::ChengQiang);
-    return Mode().Block->Contains(tile) && (!isWall || Tools::Has(Mode().YesStageXTile, tile.x));
+    return Tools::Has(row.Classifieds, Manager::BuildType::ChengQiang);
 }
 
-void Restore(const Save::BuildInfoSave& saved)
+bool FitsBoard(const cfg::data::Build& row, Vec2i tile)
+{
+    return Mode().Block->Contains(tile) && (!IsWall(row) || Tools::Has(Mode().YesStageXTile, tile.x));
+}
+
+/// The row of what was put up, or null when the entry was skipped.
+const cfg::data::Build* Restore(const Save::BuildInfoSave& saved)
 {
     const cfg::data::Build* row = Manager::GameTables().TBBuild.GetOrDefault(*saved.Info);
     if (!row) {
         Log::Info("OnContinueGame Null : " + *saved.Info);
-        return;
+        return nullptr;
     }
     const Vec2i tile(saved.X, saved.Y);
     if (!FitsBoard(*row, tile)) {
         Log::Warning("OnContinueGame: {} cannot stand at ({}, {})", row->Key, tile.x, tile.y);
-        return;
+        return nullptr;
     }
 
     GBuildBlockAchieve& building = *Mode().PutNewBuild(*row, tile, false);
@@ -43,6 +48,7 @@ void Restore(const Save::BuildInfoSave& saved)
         Mode().WriteBuildAssignWorkers(building, saved.JuMinWorker);
     if (auto* builder = dynamic_cast<GBuildBlockBuilder*>(&building))
         builder->SetIsWorker(!saved.IsNotWorker);
+    return row;
 }
 
 } // namespace
@@ -60,10 +66,21 @@ void DSceneGenerationProcedure::OnContinueGame()
 {
     GameModeDefault& mode = Mode();
     IsBanChengQiangAnim = true;
+    int restored = 0;
+    int skipped = 0;
+    bool hasWall = false;
     for (const Save::BuildInfoSave& saved : std::vector(mode.Save->GetBuilds())) {
-        if (saved.Info)
-            Restore(saved);
+        if (!saved.Info)
+            continue;
+        const cfg::data::Build* row = Restore(saved);
+        ++(row ? restored : skipped);
+        hasWall = hasWall || (row && IsWall(*row));
     }
+    // The town would fall in its first seconds, and its settlement would delete the save: a newer version's or a
+    // damaged record is left as it is for the player to try again.
+    if (!hasWall || skipped > restored)
+        throw Engine::DataError(fmt::format("the save restores {} of {} buildings and {} wall", restored,
+                                            restored + skipped, hasWall ? "a" : "no"));
     mode.OnUpdateTechs();
 
     const int unhoused = mode.SetJuMinCount(mode.Save->GetRenKo());

@@ -82,6 +82,9 @@ void GameModeDefault::LoadRun(std::string_view text)
         std::ranges::all_of(Save->GetBuilds(), IsPlausible, &Save::BuildInfoSave::JuMinWorker);
     if (!areCountsPlausible)
         throw Engine::DataError("the save holds an impossible count");
+    // Every building stands on a tile of its own, and each entry costs the restore dearly.
+    if (std::ssize(Save->GetBuilds()) > Block->X() * Block->Y())
+        throw Engine::DataError("the save holds more buildings than the board has tiles");
 }
 
 void GameModeDefault::OnSyncSave()
