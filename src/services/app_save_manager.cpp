@@ -36,13 +36,14 @@ std::optional<std::vector<int>> ParseVersion(std::string_view text)
     return numbers.size() >= 2 && numbers.size() <= 4 ? std::optional(numbers) : std::nullopt;
 }
 
-std::optional<AppSaveData> ReadProfile()
+std::optional<AppSaveData> ReadProfile(std::filesystem::path& damagedCopy)
 {
     try {
         return Engine::FromJsonText<AppSaveData>(SaveManager::Instance().ReadAppSaveFile());
     } catch (const std::runtime_error& error) {
         Log::Error("[AppSaveManager][Initialized] 局外存档损坏 {}", error.what());
-        Engine::Guard("setting the profile aside", [] { SaveManager::Instance().SetAppSaveFileAside(); });
+        Engine::Guard("setting the profile aside",
+                      [&] { damagedCopy = SaveManager::Instance().SetAppSaveFileAside(); });
         return std::nullopt;
     }
 }
@@ -51,7 +52,7 @@ std::optional<AppSaveData> ReadProfile()
 
 void AppSaveManager::Initialized()
 {
-    Data = ReadProfile().value_or(AppSaveData{.Resource = Amounts{{"GongXun", 5}, {"RongYu", 10}}});
+    Data = ReadProfile(DamagedCopy).value_or(AppSaveData{.Resource = Amounts{{"GongXun", 5}, {"RongYu", 10}}});
     Manager::AudioManager::Instance().IsPerformanceMode = {this, &AppSaveManager::GetXnToggle};
     ApplyVolumes();
     Event::Bus().TriggerEvent<Event::UpdateSaveDataEvent>();

@@ -4,6 +4,8 @@
 #include "game/mode/fwd.h"
 #include "services/app_save_data.h"
 
+#include <filesystem>
+
 /// Owns the profile. Nothing but `Save` and `SetData` writes its file. The lists and maps that it hands out are the
 /// live ones: `SetData` replaces them, so keep none across a wait or a message.
 class AppSaveManager final : public Velmor::Tools::SingletonScene<AppSaveManager> {
@@ -22,6 +24,8 @@ public:
     static constexpr int GiftRongYu = 2;
 
     AppSaveData Data;
+    /// Where a damaged profile was set aside at start-up, or empty.
+    std::filesystem::path DamagedCopy;
 
     /// Reads the profile, or begins a new one, and applies its sound settings.
     void Initialized();

@@ -26,29 +26,67 @@ std::string ReadIfPresent(const std::filesystem::path& file)
     return Files::Exists(file) ? Files::Read(file) : std::string();
 }
 
+/// The day on which the file was last written.
+Engine::DateTime DayOf(const std::filesystem::path& file)
+{
+    const auto written = std::chrono::file_clock::to_sys(std::filesystem::last_write_time(file));
+    return Engine::WallClock::ToLocal(
+        std::chrono::duration_cast<std::chrono::milliseconds>(written.time_since_epoch()).count());
+}
+
 } // namespace
 
 void SaveManager::Initialized()
 {
-    Saves = GetOrInitSaveInfos();
+    const std::optional<SaveInfos> stored = ReadSaveInfos();
+    Saves = stored ? *stored : RebuildSaveInfos();
+    for (int index = 0; index < SlotCount; ++index)
+        _isListed[index] = stored && (*stored)[index];
     _lastAutoSaveRealtime = Engine::Time::RealNow();
 }
 
 SaveManager::SaveInfos SaveManager::GetOrInitSaveInfos()
 {
-    SaveInfos infos;
+    return ReadSaveInfos().value_or(SaveInfos(SlotCount));
+}
+
+std::optional<SaveManager::SaveInfos> SaveManager::ReadSaveInfos()
+{
+    std::optional<SaveInfos> infos;
     try {
-        infos = Engine::FromJsonText<SaveInfos>(Engine::Preferences::GetText(KeySave)).value_or(SaveInfos());
+        infos = Engine::FromJsonText<SaveInfos>(Engine::Preferences::GetText(KeySave));
     } catch (const Engine::DataError& error) {
         Log::Error("[SaveManager][GetOrInitSaveInfos] 存档列表损坏 {}", error.what());
     }
-    infos.resize(SlotCount);
+    if (infos)
+        infos->resize(SlotCount);
+    return infos;
+}
+
+SaveManager::SaveInfos SaveManager::RebuildSaveInfos()
+{
+    SaveInfos infos(SlotCount);
+    for (int index = 0; index < SlotCount; ++index) {
+        const std::filesystem::path file = SlotFile(index);
+        std::error_code unknown;
+        if (!std::filesystem::is_regular_file(file, unknown))
+            continue;
+        try {
+            Game::Save::GameModeDefaultSave run;
+            if (run.ReadJson(Files::Read(file)) && run.Save.Builds)
+                infos[index] = SaveInfo{run.SlotTitle(DayOf(file))};
+        } catch (const std::runtime_error& error) {
+            Log::Warning("[SaveManager][Initialized] 存档{}无法读取 {}", index, error.what());
+        }
+        Log::Warning("[SaveManager][Initialized] 存档列表缺失，存档{}{}", index, infos[index] ? "已找回" : "未列入");
+    }
     return infos;
 }
 
 void SaveManager::SaveDataFile(int index, std::string_view data, std::string title)
 {
     std::optional<SaveInfo>& entry = Saves.at(index);
+    KeepUnlistedFile(index);
     Files::Write(SlotFile(index), data);
     entry = SaveInfo{std::move(title)};
     WriteSaveInfos();
@@ -61,6 +99,9 @@ std::string SaveManager::ReadDataFile(int index) const
 
 void SaveManager::RemoveDataFile(int index)
 {
+    // What the list does not name is no run that the player has given up.
+    if (!Saves.at(index))
+        KeepUnlistedFile(index);
     // The list goes first: cut short, this leaves a file that nobody reads, and not a title without its run.
     Saves.at(index).reset();
     WriteSaveInfos();
@@ -99,12 +140,23 @@ void SaveManager::ClearAppSaveFile()
     Files::Remove(ProfileFile());
 }
 
-void SaveManager::SetAppSaveFileAside()
+std::filesystem::path SaveManager::SetAppSaveFileAside()
 {
-    Files::SetAside(ProfileFile());
+    return Files::SetAside(ProfileFile());
 }
 
-void SaveManager::WriteSaveInfos() const
+void SaveManager::WriteSaveInfos()
 {
     Engine::Preferences::SetText(KeySave, Engine::ToJsonText(Saves));
+    for (int index = 0; index < SlotCount; ++index)
+        _isListed[index] = Saves[index].has_value();
+}
+
+// The list may have been lost, or a save cut short between the file and the list: such a file can be a run's only copy.
+void SaveManager::KeepUnlistedFile(int index) const
+{
+    const std::filesystem::path file = SlotFile(index);
+    std::error_code unknown;
+    if (!_isListed.at(index) && std::filesystem::is_regular_file(file, unknown))
+        Log::Warning("[SaveManager] 未列入的存档{}另存为 {}", index, Files::SetAside(file, "unlisted").string());
 }

@@ -23,10 +23,12 @@ public:
     /// One entry for each slot; none for an empty one.
     SaveInfos Saves = SaveInfos(SlotCount);
 
+    /// Takes the stored list; when it is missing or damaged, lists the slot files that hold a run.
     void Initialized();
     /// The stored list, always of `SlotCount` entries.
     static SaveInfos GetOrInitSaveInfos();
 
+    /// A file of that slot that the stored list does not name is set aside first.
     void SaveDataFile(int index, std::string_view data, std::string title);
     /// Empty for an empty slot, and for one whose file is missing.
     std::string ReadDataFile(int index) const;
@@ -38,8 +40,8 @@ public:
     /// Empty when there is no profile file.
     std::string ReadAppSaveFile() const;
     void ClearAppSaveFile();
-    /// Moves a damaged profile file out of the way, so that the next save does not overwrite it.
-    void SetAppSaveFileAside();
+    /// Moves a damaged profile file out of the way, so that the next save does not overwrite it; answers where to.
+    std::filesystem::path SetAppSaveFileAside();
 
     /// Puts the profile and all slots into the cloud as one package, or restores them from it.
     bool UploadCloudStorage(const std::string& filePath);
@@ -48,8 +50,13 @@ public:
     Task<> TryAutoSaveCloudStorage();
 
 private:
-    void WriteSaveInfos() const;
+    static std::optional<SaveInfos> ReadSaveInfos();
+    static SaveInfos RebuildSaveInfos();
+    void WriteSaveInfos();
+    void KeepUnlistedFile(int index) const;
     Task<> AutoSaveCloudStorage();
 
     double _lastAutoSaveRealtime = 0;
+    /// The slots that the list in the preferences names.
+    std::array<bool, SlotCount> _isListed{};
 };

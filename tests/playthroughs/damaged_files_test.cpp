@@ -117,4 +117,72 @@ TEST_F(DamagedFiles, ASlotThatCannotBeRestoredIsRefusedAndOutlivesASettlement)
     EXPECT_EQ(SlotFiles(), files);
 }
 
+TEST_F(DamagedFiles, ACutOffPreferencesFileCostsNeitherTheRunsNorThePlayersIdentity)
+{
+    LaunchAsVeteran();
+    const std::string account = Engine::Preferences::GetText("LocalAccountId");
+    std::vector<std::string> runs;
+    for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
+        runs.push_back(Run(fmt::format("run {}", slot),
+                           [&](DataNode& run) { run.Set("Time", DataNode::FromInteger(600 * slot + 30)); }));
+        SaveManager::Instance().SaveDataFile(slot, runs.back(), "标题");
+    }
+    const std::filesystem::path preferences = DataFolder() / "preferences.json";
+    const std::string stored = Files::Read(preferences);
+    const std::size_t cut = stored.find("SaveManager_Save") + 30;
+    ASSERT_LT(stored.find(account), cut);
+    Files::Write(preferences, stored.substr(0, cut));
+
+    ExpectError("The preferences are damaged");
+    Launch();
+    Ui.WaitUntilShown("MessageBoxPanel");
+    EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"), HasSubstr("设置文件已损坏"));
+    EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"), HasSubstr((DataFolder() / "preferences.json.damaged").string()));
+    EXPECT_EQ(Files::Read(DataFolder() / "preferences.json.damaged"), stored.substr(0, cut));
+    Ui.TapText("确认");
+    EXPECT_EQ(Engine::Preferences::GetText("LocalAccountId"), account);
+
+    Ui.TapText("继续游戏");
+    for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
+        Game::Save::GameModeDefaultSave run;
+        run.ReadJson(runs[slot]);
+        const std::string title = run.SlotTitle({});
+        EXPECT_THAT(UiDriver::Text(fmt::format("SaveReadPanel/Slot{}", slot)),
+                    HasSubstr(title.substr(title.find('\n'))));
+    }
+    Ui.Tap("SaveReadPanel/Close");
+
+    BeginNewRun();
+    Mode().AutoSaveData();
+    EXPECT_THAT(Files::Read(SlotFile(0)), HasSubstr(Mode().Save->GetId()));
+    EXPECT_EQ(Files::Read(DataFolder() / "SaveManager_Save_0.save.unlisted"), runs[0]);
+    for (int slot = 1; slot < SaveManager::SlotCount; ++slot)
+        EXPECT_EQ(Files::Read(SlotFile(slot)), runs[slot]);
+
+    Launch();
+    EXPECT_FALSE(UiDriver::IsShown("MessageBoxPanel")) << "the player is told once";
+    EXPECT_EQ(Engine::Preferences::GetText("LocalAccountId"), account);
+}
+
+TEST_F(DamagedFiles, ADamagedProfileIsToldWithWhereItsCopyLies)
+{
+    WriteVeteran();
+    const std::filesystem::path profile = DataFolder() / "SaveManager_AppSave.config";
+    const std::string stored = Files::Read(profile);
+    Files::Write(profile, stored.substr(0, stored.size() / 2));
+
+    ExpectError("局外存档损坏");
+    Launch();
+    Ui.WaitUntilShown("MessageBoxPanel");
+    RunFor(3);
+    EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"), HasSubstr("局外存档已损坏"));
+    EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"), HasSubstr((profile.string() + ".damaged")));
+    EXPECT_TRUE(Mode().Info.IsMainUI) << "the tutorial, which the reset profile leads to, waits for the notice";
+
+    Ui.TapText("确认");
+    FinishLoading();
+    EXPECT_TRUE(Mode().Save->GetIsTutorial());
+    EXPECT_EQ(Files::Read(profile.string() + ".damaged"), stored.substr(0, stored.size() / 2));
+}
+
 } // namespace

@@ -115,6 +115,8 @@ TEST_F(InterruptedSaves, LeaveEveryFileInItsOldOrItsNewState)
     const char* wanted = std::getenv("TARNHOLM_KILLS");
     std::mt19937 generator;
     int next = 1;
+    // Without a list at all, a launch lists the slot files it finds.
+    SaveManager::Instance().RemoveDataFile(0);
     for (int left = wanted ? Engine::ParseInt(wanted) : 15; left > 0; --left) {
         Stored before = Stored::Read();
         const int interrupted = KillWhileSaving(next, std::chrono::microseconds(generator() % 20'000));

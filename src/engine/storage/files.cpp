@@ -124,11 +124,11 @@ void Rename(const fs::path& from, const fs::path& to)
         Fail("replace", to);
 }
 
-fs::path SetAside(const fs::path& file)
+fs::path SetAside(const fs::path& file, std::string_view mark)
 {
-    fs::path aside = fs::path(file) += ".damaged";
+    fs::path aside = fs::path(file) += fmt::format(".{}", mark);
     for (int number = 2; Exists(aside); ++number)
-        aside = fs::path(file) += fmt::format(".damaged{}", number);
+        aside = fs::path(file) += fmt::format(".{}{}", mark, number);
     Rename(file, aside);
     return aside;
 }

@@ -15,7 +15,7 @@ bool Exists(const std::filesystem::path& file);
 void Remove(const std::filesystem::path& file);
 void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 /// Renames a damaged file to a name that is not taken, so that nothing overwrites it, and answers that name.
-std::filesystem::path SetAside(const std::filesystem::path& file);
+std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view mark = "damaged");
 
 /// Where this application keeps the player's files.
 const std::filesystem::path& DataFolder();

@@ -12,15 +12,38 @@ Preferences::Preferences() : _file(Files::DataFolder() / "preferences.json")
 {
     if (!Files::Exists(_file))
         return;
+    std::string text;
     try {
-        DataNode stored = DataNode::ParseJson(Files::Read(_file));
+        text = Files::Read(_file);
+        DataNode stored = DataNode::ParseJson(text);
         if (!stored.IsMap())
             stored.Fail("expected a map");
         _values = std::move(stored);
     } catch (const std::runtime_error& error) {
         Log::Error("The preferences are damaged and start afresh: {}", error.what());
-        Guard("setting the preferences aside", [&] { Files::SetAside(_file); });
+        _damagedText = std::move(text);
+        Guard("setting the preferences aside", [&] { _damagedCopy = Files::SetAside(_file); });
     }
+}
+
+std::filesystem::path Preferences::DamagedCopy()
+{
+    return Shared<Preferences>()._damagedCopy;
+}
+
+std::string Preferences::SalvageText(std::string_view key)
+{
+    // The writer puts no space between tokens; a value with escapes in it is not worth the risk.
+    const std::string& text = Shared<Preferences>()._damagedText;
+    const std::string start = DataNode::FromText(std::string(key)).ToJson() + ":\"";
+    const std::size_t begin = text.find(start);
+    if (begin == std::string::npos)
+        return {};
+    const std::size_t valueBegin = begin + start.size();
+    const std::size_t end = text.find_first_of("\"\\", valueBegin);
+    if (end == std::string::npos || text[end] != '"')
+        return {};
+    return text.substr(valueBegin, end - valueBegin);
 }
 
 bool Preferences::Has(std::string_view key)

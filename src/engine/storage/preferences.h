@@ -13,6 +13,11 @@ public:
     /// Reads the file; a damaged one is set aside.
     Preferences();
 
+    /// Where the damaged file was set aside when it was read, or empty.
+    static std::filesystem::path DamagedCopy();
+    /// A text value that still stands whole in the damaged file, or empty.
+    static std::string SalvageText(std::string_view key);
+
     static bool Has(std::string_view key);
     static std::string GetText(std::string_view key, std::string_view fallback = {});
     static int GetInt(std::string_view key, int fallback = 0);
@@ -29,6 +34,8 @@ private:
 
     std::filesystem::path _file;
     DataNode _values{DataNode::Kind::Map};
+    std::string _damagedText;
+    std::filesystem::path _damagedCopy;
 };
 
 } // namespace Engine

@@ -112,9 +112,7 @@ std::string GameModeDefault::GetSaveData()
 
 std::string GameModeDefault::GetSaveTitle() const
 {
-    const Engine::DateTime today = Engine::WallClock::Local();
-    return fmt::format("{:04}-{:02}-{:02}\n第{}周 总人口{}", today.Year, today.Month, today.Day,
-                       GameTools::TimeToWeekly(GetTime()), Save->GetRenKo() + Save->GetShiBing());
+    return Save->SlotTitle(Engine::WallClock::Local());
 }
 
 void GameModeDefault::AutoSaveData()

@@ -1,12 +1,14 @@
 #include "game/save/game_mode_default_save.h"
 
 #include "config/beans.h"
+#include "engine/core/clock.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/events/mode_events.h"
 #include "foundation/tools/consistent_random.h"
+#include "game/mode/game_tools.h"
 #include "game/save/worker_priorities.h"
 #include "services/app_save_manager.h"
 
@@ -32,6 +34,12 @@ GameModeDefaultSave::GameModeDefaultSave()
 std::string GameModeDefaultSave::ToJson() const
 {
     return Engine::ToJsonText(Save);
+}
+
+std::string GameModeDefaultSave::SlotTitle(const Engine::DateTime& day) const
+{
+    return fmt::format("{:04}-{:02}-{:02}\n第{}周 总人口{}", day.Year, day.Month, day.Day,
+                       ::GameTools::TimeToWeekly(GetTime()), Sum(GetRenKo(), GetShiBing()));
 }
 
 bool GameModeDefaultSave::ReadJson(std::string_view json)

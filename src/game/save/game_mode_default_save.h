@@ -3,6 +3,10 @@
 #include "game/mode/fwd.h"
 #include "game/save/game_mode_default_save_data.h"
 
+namespace Engine {
+struct DateTime;
+}
+
 namespace Game::Save {
 
 /// Base of the records that modes keep of their runs.
@@ -24,6 +28,9 @@ public:
     /// Replaces the record. Answers false, and leaves an empty record without an id, when the text holds no object;
     /// throws `DataError` when it is malformed.
     bool ReadJson(std::string_view json);
+
+    /// The caption of a slot that holds this record, saved on that day.
+    std::string SlotTitle(const Engine::DateTime& day) const;
 
     /// Slots that hold the same run share it.
     std::string GetId() const { return Save.Id.value_or("Null"); }

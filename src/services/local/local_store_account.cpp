@@ -23,7 +23,12 @@ const StoreAccount::Account& LocalStoreAccount::TheAccount()
     if (!_account) {
         std::string identity = Engine::Preferences::GetText(IdentityKey);
         if (identity.empty()) {
-            identity = DrawIdentity();
+            // A damaged preferences file must not cost the player the name and the records kept under this identity.
+            identity = Engine::Preferences::SalvageText(IdentityKey);
+            if (identity.empty())
+                identity = DrawIdentity();
+            else
+                Log::Info("The local account {} is taken from the damaged preferences", identity);
             // A data folder that cannot be written must not keep the player out of the game.
             Engine::Guard("keeping the local account", [&] { Engine::Preferences::SetText(IdentityKey, identity); });
         }

@@ -1,6 +1,9 @@
 #include "ui/menus/main_panel.h"
 
+#include "engine/core/strings.h"
 #include "engine/platform/browser.h"
+#include "engine/storage/preferences.h"
+#include "engine/text/markup.h"
 #include "foundation/audio/audio_manager.h"
 #include "game/flow/achievement_manager.h"
 #include "game/flow/tutorial/welcome_dialog.h"
@@ -209,6 +212,8 @@ void MainPanel::OnUpdateComplianceEvent(const Event::UpdateComplianceEvent&)
 Task<> MainPanel::StartFirstTutorial()
 {
     co_await GameModeManager::Instance().WaitForLoadingComplete();
+    // The tutorial's start would sweep away what the player has to know of their files.
+    co_await WaitUntil([this] { return !IsDamageNoticeOpen(); });
     if (!SaveManager::Instance().Saves.front())
         StartTutorialGame();
 }
@@ -233,8 +238,10 @@ bool MainPanel::IsCovered() const
 }
 
 // One at a showing: the rating request would be written over the update notice.
-void MainPanel::ShowNotice() const
+void MainPanel::ShowNotice()
 {
+    if (ShowDamageNotice())
+        return;
     if (AppSaveManager::Instance().IsShowUpdateVersion()) {
         AppSaveManager::Instance().TrySave();
         GetUI<AppUpdateBoxPanel>()
@@ -245,6 +252,34 @@ void MainPanel::ShowNotice() const
         UserManager::SetHasShownRatePopup(true);
         AskForRating();
     }
+}
+
+/// Once, after a start that found the settings or the profile damaged and set them aside.
+bool MainPanel::ShowDamageNotice()
+{
+    if (std::exchange(_isDamageTold, true))
+        return false;
+    std::vector<std::string> lines;
+    if (const auto copy = Engine::Preferences::DamagedCopy(); !copy.empty())
+        lines.push_back("设置文件已损坏，设置已重置。损坏的文件已另存为：\n" + Engine::EscapeMarkup(copy.string()));
+    if (const auto& copy = AppSaveManager::Instance().DamagedCopy; !copy.empty()) {
+        lines.push_back("局外存档已损坏，功勋、荣誉、研究、成就和新手教程进度已重置。损坏的文件已另存为：\n" +
+                        Engine::EscapeMarkup(copy.string()));
+    }
+    if (lines.empty())
+        return false;
+    MessageBoxPanel& dialog = GetUI<MessageBoxPanel>();
+    dialog.Refresh("提示", Engine::Join(lines, "\n\n"), "确认", {}, std::nullopt, {}).Show();
+    _damageNotice = dialog.RefreshCount;
+    return true;
+}
+
+bool MainPanel::IsDamageNoticeOpen() const
+{
+    if (!_damageNotice)
+        return false;
+    const MessageBoxPanel& dialog = GetUI<MessageBoxPanel>();
+    return *_damageNotice == dialog.RefreshCount && dialog.IsVisible();
 }
 
 } // namespace UI::Panels

@@ -42,9 +42,14 @@ private:
     Task<> StartFirstTutorial();
     Task<> OfferResearchTask();
     bool IsCovered() const;
-    void ShowNotice() const;
+    void ShowNotice();
+    bool ShowDamageNotice();
+    bool IsDamageNoticeOpen() const;
 
     Wiring _wiring;
+    bool _isDamageTold = false;
+    /// The filling of the dialog that tells of damaged files, while it may still be open.
+    std::optional<int> _damageNotice;
     /// Waits for its moment to begin the tutorial or the guided task.
     Engine::Routine _guidance;
 };
