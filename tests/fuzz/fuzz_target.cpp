@@ -31,12 +31,7 @@ Target::Target()
               _firstUnhandledError = line;
       })
 {
-    _runtime.emplace(Engine::Runtime::Options{Engine::Files::ExecutableFolder() / "content", _dataFolder, 1});
-    Engine::WallClock::Set(Date);
-    LaunchGame();
-    Game::Screens::Get().ShowMainPanel = [] {};
-    Step(StartUpFrames);
-    UI::UIManager::Instance().RemoveAllUI();
+    Launch();
 }
 
 Target::~Target()
@@ -54,6 +49,22 @@ bool Target::Try(std::string_view input)
     if (const std::string error = std::exchange(_firstUnhandledError, {}); !error.empty() && !MayThrow())
         throw std::runtime_error(error);
     return isAccepted;
+}
+
+void Target::Launch()
+{
+    _runtime.emplace(Engine::Runtime::Options{Engine::Files::ExecutableFolder() / "content", _dataFolder, 1});
+    Engine::WallClock::Set(Date);
+    LaunchGame();
+    Game::Screens::Get().ShowMainPanel = [] {};
+    Step(StartUpFrames);
+    UI::UIManager::Instance().RemoveAllUI();
+}
+
+void Target::Relaunch()
+{
+    _runtime.reset();
+    Launch();
 }
 
 void Target::Step(int frames)

@@ -26,6 +26,8 @@ protected:
     /// Whether an exception that only the engine catches is this reader's way to refuse.
     virtual bool MayThrow() const { return false; }
 
+    /// Ends the application and starts it again on the same data folder, as far as the menu.
+    void Relaunch();
     void Step(int frames = 1);
     static void Paint();
     /// Answers whether the run has started.
@@ -33,6 +35,8 @@ protected:
     void EndRun();
 
 private:
+    void Launch();
+
     std::filesystem::path _dataFolder;
     std::string _firstUnhandledError;
     Log::Listener _listener;
@@ -43,12 +47,15 @@ std::unique_ptr<Target> MakeTablesTarget();
 std::unique_ptr<Target> MakeMarkupTarget();
 std::unique_ptr<Target> MakeRunTarget();
 std::unique_ptr<Target> MakeProfileTarget();
+std::unique_ptr<Target> MakeSlotTarget();
+std::unique_ptr<Target> MakePreferencesTarget();
 std::unique_ptr<Target> MakeCloudTarget();
 std::unique_ptr<Target> MakeServerTarget();
 
 inline const std::map<std::string, std::unique_ptr<Target> (*)()> Targets{
-    {"tables", MakeTablesTarget},   {"markup", MakeMarkupTarget}, {"run", MakeRunTarget},
-    {"profile", MakeProfileTarget}, {"cloud", MakeCloudTarget},   {"server", MakeServerTarget},
+    {"tables", MakeTablesTarget}, {"markup", MakeMarkupTarget},           {"run", MakeRunTarget},
+    {"slot", MakeSlotTarget},     {"preferences", MakePreferencesTarget}, {"profile", MakeProfileTarget},
+    {"cloud", MakeCloudTarget},   {"server", MakeServerTarget},
 };
 
 } // namespace Fuzz
