@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::size_t LongestReply = std::size_t{64} << 20;
 constexpr long MostRedirects = 8;
+constexpr int PollMilliseconds = 50;
+constexpr char BodyHash[] = "x-amz-content-sha256";
 
 /// A line break would let a value smuggle in headers of its own.
 bool IsValidHeader(const std::pair<std::string, std::string>& header)
@@ -54,14 +56,16 @@ public:
     /// Calls back into the game, which never happens from inside curl.
     void Report()
     {
-        const bool isUpload = !_request.Body.empty();
-        curl_off_t moved = 0;
-        curl_off_t total = 0;
-        curl_easy_getinfo(Handle(), isUpload ? CURLINFO_SIZE_UPLOAD_T : CURLINFO_SIZE_DOWNLOAD_T, &moved);
-        curl_easy_getinfo(Handle(), isUpload ? CURLINFO_CONTENT_LENGTH_UPLOAD_T : CURLINFO_CONTENT_LENGTH_DOWNLOAD_T,
-                          &total);
-        if (_request.OnProgress && total > 0 && std::exchange(_reported, moved) != moved)
-            Guard("reporting a transfer's progress", [&] { _request.OnProgress(moved, total); });
+        if (_hasEnded) {
+            curl_easy_getinfo(Handle(), IsUpload() ? CURLINFO_SIZE_UPLOAD_T : CURLINFO_SIZE_DOWNLOAD_T, &_moved);
+            // A reply without a length has one once it is complete.
+            if (_total <= 0 && _response.Error.empty())
+                _total = _moved;
+        }
+        const std::pair progress{_moved, _total};
+        if (_request.OnProgress && (progress.first > 0 || progress.second > 0) &&
+            std::exchange(_reported, progress) != progress)
+            Guard("reporting a transfer's progress", [&] { _request.OnProgress(progress.first, progress.second); });
         if (_hasEnded)
             Guard("completing an HTTP request", [&] { _done(std::move(_response)); });
     }
@@ -71,6 +75,17 @@ private:
     void Set(CURLoption option, Value value)
     {
         curl_easy_setopt(Handle(), option, value);
+    }
+
+    bool IsUpload() const { return !_request.Body.empty(); }
+
+    /// Notes how far the transfer has come; `Report` passes it on. The total of a reply without a length is 0.
+    static int Progress(void* transfer, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal, curl_off_t upNow)
+    {
+        auto& self = *static_cast<Transfer*>(transfer);
+        self._moved = self.IsUpload() ? upNow : downNow;
+        self._total = self.IsUpload() ? upTotal : downTotal;
+        return 0;
     }
 
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer)
@@ -87,7 +102,10 @@ private:
         Set(CURLOPT_AWS_SIGV4, ("aws:amz:" + signing.Region + ":s3").c_str());
         Set(CURLOPT_USERNAME, signing.AccessKeyId.c_str());
         Set(CURLOPT_PASSWORD, signing.SecretKey.c_str());
-        _request.Headers.emplace_back("x-amz-content-sha256", "UNSIGNED-PAYLOAD");
+        // A caller that has hashed the body says so; the signature then covers it.
+        const auto isBodyHash = [](const auto& header) { return !strcasecmp(header.first.c_str(), BodyHash); };
+        if (std::ranges::none_of(_request.Headers, isBodyHash))
+            _request.Headers.emplace_back(BodyHash, "UNSIGNED-PAYLOAD");
         if (!signing.SessionToken.empty())
             _request.Headers.emplace_back("x-amz-security-token", signing.SessionToken);
     }
@@ -108,6 +126,11 @@ private:
         Set(CURLOPT_FORBID_REUSE, 1L);
         Set(CURLOPT_WRITEFUNCTION, &Receive);
         Set(CURLOPT_WRITEDATA, this);
+        if (_request.OnProgress) {
+            Set(CURLOPT_XFERINFOFUNCTION, &Progress);
+            Set(CURLOPT_XFERINFODATA, this);
+            Set(CURLOPT_NOPROGRESS, 0L);
+        }
 
         if (_request.Method != "GET") {
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.Body.size()));
@@ -133,7 +156,9 @@ private:
     HttpResponse _response;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, void (*)(CURL*)> _handle{curl_easy_init(), curl_easy_cleanup};
-    curl_off_t _reported = 0;
+    curl_off_t _moved = 0;
+    curl_off_t _total = 0;
+    std::pair<curl_off_t, curl_off_t> _reported;
     bool _hasEnded = false;
 };
 
@@ -201,8 +226,21 @@ HttpResponse CurlTransport::Perform(HttpRequest request)
     HttpResponse response;
     Transfer transfer(std::move(request), [&](HttpResponse received) { response = std::move(received); });
     if (!transfer.HasEnded()) {
-        const CURLcode result = curl_easy_perform(transfer.Handle());
+        // A multi handle of its own, so that the progress is told between the bursts of bytes.
+        const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl_multi_init(), curl_multi_cleanup);
+        curl_multi_add_handle(multi.get(), transfer.Handle());
+        for (int running = 1; running > 0;) {
+            curl_multi_perform(multi.get(), &running);
+            if (running > 0) {
+                transfer.Report();
+                curl_multi_poll(multi.get(), nullptr, 0, PollMilliseconds, nullptr);
+            }
+        }
+        int remaining = 0;
+        const CURLMsg* message = curl_multi_info_read(multi.get(), &remaining);
+        const CURLcode result = message ? message->data.result : CURLE_FAILED_INIT;
         transfer.End(result == CURLE_OK ? "" : curl_easy_strerror(result));
+        curl_multi_remove_handle(multi.get(), transfer.Handle());
     }
     transfer.Report();
     return response;
