@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 
+#include <thread>
 #include <vector>
 
 namespace Engine {
@@ -13,6 +14,8 @@ constexpr std::uint32_t ReservedSlots[] = {1, 1};
 struct SlotTable {
     std::vector<std::uint32_t> Generations{std::begin(ReservedSlots), std::end(ReservedSlots)};
     std::vector<std::uint32_t> Free;
+    /// The one that took the first slot; no other may touch the table.
+    std::thread::id Owner = std::this_thread::get_id();
 };
 
 SlotTable& Slots()
@@ -29,6 +32,8 @@ const std::uint32_t* Lifetime::_generations = ReservedSlots;
 Lifetime Lifetime::Begin()
 {
     SlotTable& table = Slots();
+    if (std::this_thread::get_id() != table.Owner) [[unlikely]]
+        throw InvalidOperationError("an object was referred to outside the main thread");
     if (table.Free.empty()) {
         table.Free.push_back(static_cast<std::uint32_t>(table.Generations.size()));
         table.Generations.push_back(1);

@@ -10,6 +10,12 @@ namespace Tool {
 
 using namespace QuenloTools;
 
+Quenlo::Quenlo(QuenloConfig config) : Config(std::move(config))
+{
+    // The queue is made here, on the main thread, so that a form posted from another thread finds it.
+    MainThreadDispatcher::Instance();
+}
+
 void Quenlo::LogAddress(std::string_view address)
 {
     Log::Info("URL : {}", WithoutQuery(address));
@@ -34,13 +40,12 @@ Task<std::string> Quenlo::PostJson(const std::string& url, std::string body) con
                  .Body = std::move(body)});
 }
 
-Task<std::string> Quenlo::PostQueued(std::string url, std::string body) const
+void MainThreadTurn::Enqueue(Engine::Detail::Frame* waiting, std::shared_ptr<std::atomic<bool>> isOver)
 {
-    const Handle<const Quenlo> client = this;
-    const Engine::TaskSource<> turn;
-    MainThreadDispatcher::Instance().Enqueue([turn] { turn.SetResult(); });
-    co_await turn;
-    co_return co_await client->PostJson(url, std::move(body));
+    MainThreadDispatcher::Instance().Enqueue([waiting, isOver = std::move(isOver)] {
+        if (!*isOver)
+            waiting->Resume();
+    });
 }
 
 Task<std::string> Quenlo::Send(Engine::HttpRequest request) const

@@ -4,6 +4,8 @@
 #include "engine/core/task.h"
 #include "engine/platform/http.h"
 
+#include <atomic>
+
 namespace Tool {
 
 /// The settings of one client. A change takes effect with the next request.
@@ -36,13 +38,36 @@ struct RequestError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Resumes the task that awaits it in a later frame, from the main-thread queue. It may be awaited on any thread.
+class MainThreadTurn {
+public:
+    MainThreadTurn() = default;
+    MainThreadTurn(const MainThreadTurn&) = delete;
+    MainThreadTurn& operator=(const MainThreadTurn&) = delete;
+    /// A task that is dropped before its turn is not resumed.
+    ~MainThreadTurn() { *_isOver = true; }
+
+    bool await_ready() const { return false; }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> frame) const
+    {
+        Enqueue(&frame.promise(), _isOver);
+    }
+    void await_resume() const {}
+
+private:
+    static void Enqueue(Engine::Detail::Frame* waiting, std::shared_ptr<std::atomic<bool>> isOver);
+
+    std::shared_ptr<std::atomic<bool>> _isOver = std::make_shared<std::atomic<bool>>(false);
+};
+
 /// A small HTTP client that reads JSON replies into records, or into a `DataNode`. Nothing blocks and nothing is
 /// retried. Addresses are relative to the base address, except for `GetAPI`.
 class Quenlo : public Engine::Object {
 public:
     using Form = SlotMap<std::string, std::string>;
 
-    explicit Quenlo(QuenloConfig config = {}) : Config(std::move(config)) {}
+    explicit Quenlo(QuenloConfig config = {});
 
     QuenloConfig Config;
 
@@ -65,12 +90,13 @@ public:
         return Parsed<NewsContext<T>>(GetByte(url));
     }
 
-    /// Sends the form as a JSON object, from the main-thread queue.
+    /// Sends the form as a JSON object, from the main-thread queue. It may be called on any thread, while the client
+    /// lasts; the task goes on on the main thread, where it is awaited.
     template <class T>
     Task<T> Post(const std::string& url, const Form& data) const
     {
         LogAddress(Address(url));
-        return Parsed<T>(PostQueued(url, Engine::ToJsonText(data)));
+        return PostQueued<T>(this, url, Engine::ToJsonText(data));
     }
 
     template <class T, Engine::Described TA>
@@ -93,7 +119,13 @@ private:
     static void LogAddress(std::string_view address);
     std::string Address(const std::string& url) const { return Config.BaseURL + "/" + url; }
     Task<std::string> PostJson(const std::string& url, std::string body) const;
-    Task<std::string> PostQueued(std::string url, std::string body) const;
+    /// Nothing but the queue is touched before the task is on the main thread.
+    template <class T>
+    static Task<T> PostQueued(const Quenlo* client, std::string url, std::string body)
+    {
+        co_await MainThreadTurn();
+        co_return co_await Parsed<T>(client->PostJson(url, std::move(body)));
+    }
     Task<std::string> Send(Engine::HttpRequest request) const;
 };
 
