@@ -19,6 +19,7 @@ void InstallBackEnds(const ServiceSettings& settings)
     Install<StoreAccount>(std::make_unique<LocalStoreAccount>());
     Install<ObjectStore>(std::make_unique<S3ObjectStore>(settings.StorageEndpoint));
     if (settings.ServerAddress.empty())
+        // Without a server address the calls are answered in-process, so that the game plays offline.
         Install<Engine::HttpTransport>(std::make_unique<LocalServer>());
     else
         Install<Engine::HttpTransport>(std::make_unique<Engine::CurlTransport>());

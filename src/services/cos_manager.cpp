@@ -14,9 +14,19 @@ namespace {
 constexpr std::int64_t RefreshAheadSeconds = 120;
 constexpr double SecondsBetweenRefreshes = 60;
 
+/// As "##.##" shows it: at most two decimals, and no digit before the point that is not needed, so 0 is "".
+std::string PercentText(float percent)
+{
+    const std::string text = Engine::TrimmedText(percent);
+    return text.starts_with('0') ? text.substr(1) : text;
+}
+
 void LogProgress(std::int64_t completed, std::int64_t total)
 {
-    Log::Info("progress = {}%", Engine::TrimmedText(static_cast<float>(completed) * 100 / static_cast<float>(total)));
+    if (total > 0)
+        Log::Info("progress = {}%", PercentText(static_cast<float>(completed) * 100 / static_cast<float>(total)));
+    else // a reply without a length has no share to show until it is complete
+        Log::Info("progress = {} bytes", completed);
 }
 
 } // namespace

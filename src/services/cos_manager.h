@@ -44,6 +44,8 @@ public:
 
     void Initialized();
     bool HasCredentials() const { return _credentials && !_credentials->SecretId.empty(); }
+    /// None before `Initialized`.
+    const CustomQCloudCredentialProvider* Credentials() const { return _credentials ? &*_credentials : nullptr; }
     bool SetBytes(std::string bytes, const std::string& filePath);
     std::optional<std::string> GetBytes(const std::string& filePath);
 

@@ -59,7 +59,8 @@ bool SaveManager::ReaderCloudStorage(const std::string& filePath)
         infos = Engine::FromJsonText<SaveInfos>(package.SaveInfos);
         texts = Engine::FromJsonText<RunTexts>(package.SaveData);
     } catch (const std::runtime_error& error) {
-        Log::Error("[SaveManager][ReaderCloudStorage] 读取失败 {}", error.what());
+        // The message, a blank, and then no stack trace: the error does not carry one.
+        Log::Error("[SaveManager][ReaderCloudStorage] 读取失败 {} ", error.what());
         return false;
     }
     if (!profile || !infos || !texts || !IsConsistent(*infos, *texts)) {
@@ -68,7 +69,7 @@ bool SaveManager::ReaderCloudStorage(const std::string& filePath)
     }
 
     AppSaveManager::Instance().SetData(std::move(*profile));
-    // Slot by slot, so that the list never names a run that has yet to be written.
+    // The list is written with each slot, not once ahead of them, so that it never names a run not yet written.
     for (int index = 0; index < SlotCount; ++index) {
         if ((*texts)[index].empty())
             RemoveDataFile(index);

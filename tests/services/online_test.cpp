@@ -169,8 +169,14 @@ TEST_F(Online, ABadPackageChangesNothing)
     Slots().SaveDataFile(1, "local", "local");
     ExpectError("读取失败");
     ExpectError("下载失败");
+    ExpectError("上传失败");
     const std::pair<const char*, int> packages[] = {
         {"SECRET-session was refused", 403},
+        {R"(<?xml version="1.0" encoding="UTF-8"?><Error><Code>SignatureDoesNotMatch</Code>
+            <Message>SECRET-key</Message><StringToSign>SECRET-session</StringToSign>
+            <RequestId>NjA3MDBmZTBf</RequestId></Error>)",
+         403},
+        {"<Error><Code>NoSuchKey</Code><Key>SECRET-key</Key></Error>", 404},
         {"not json", 200},
         {R"({"AppSave":"","SaveInfos":"[null,null,null,null]","SaveData":"[\"\",\"\",\"\",\"\"]"})", 200},
         {R"({"AppSave":"{}","SaveInfos":"[null,null,null]","SaveData":"[\"\",\"\",\"\"]"})", 200},
@@ -182,7 +188,17 @@ TEST_F(Online, ABadPackageChangesNothing)
         EXPECT_EQ(Slots().ReadDataFile(1), "local");
         EXPECT_EQ(AppSaveManager::Instance().GetResourceValue("RongYu"), 10);
     }
-    EXPECT_FALSE(Slots().ReaderCloudStorage("../other/save"));
+    EXPECT_TRUE(WasLogged("status 403 SignatureDoesNotMatch, request NjA3MDBmZTBf"));
+    EXPECT_TRUE(WasLogged("status 404 NoSuchKey"));
+    EXPECT_TRUE(WasLogged("读取失败 nothing was downloaded "));
+
+    // A path that leads out of the bucket goes nowhere.
+    const int requests = Server.RequestCount();
+    for (const char* path : {"../other/save", "saves/./1", "..", "saves/.."}) {
+        EXPECT_FALSE(Slots().ReaderCloudStorage(path)) << path;
+        EXPECT_FALSE(CosManager::Instance().SetBytes("x", path)) << path;
+    }
+    EXPECT_EQ(Server.RequestCount(), requests);
 }
 
 TEST_F(Online, TheAutomaticUploadComesHourlyAndClaimsOnlyWhatWasRecorded)
@@ -235,4 +251,115 @@ TEST_F(Online, ARefusedRenewalKeepsTheCredentialsAndIsRepeatedOnlyForATransfer)
 
     Finish(User().Logout());
     EXPECT_FALSE(CosManager::Instance().HasCredentials());
+}
+
+TEST_F(Online, ADownloadTellsItsProgressAsTheBytesArrive)
+{
+    using namespace std::chrono_literals;
+    // Four pieces of 100 bytes, each after a pause: one reply with a length, one in chunks.
+    httplib::Server store;
+    const auto piece = [](std::size_t offset, httplib::DataSink& sink) {
+        std::this_thread::sleep_for(200ms);
+        if (offset < 400)
+            sink.write(std::string(100, 'a').data(), 100);
+        else
+            sink.done();
+        return true;
+    };
+    store.Get("/bucket/sized", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(
+            400, "application/octet-stream",
+            [&](std::size_t offset, std::size_t, httplib::DataSink& sink) { return piece(offset, sink); });
+    });
+    store.Get("/bucket/chunked", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("application/octet-stream", piece);
+    });
+    const int port = store.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { store.listen_after_bind(); });
+    ServicesFixture::Launch({.ServerAddress = Server.Address,
+                             .StorageEndpoint = fmt::format("http://127.0.0.1:{}", port),
+                             .StorageBucket = "bucket"});
+    ASSERT_TRUE(Await([] { return CosManager::Instance().HasCredentials(); }));
+
+    EXPECT_EQ(CosManager::Instance().GetBytes("sized")->size(), 400u);
+    for (const char* line : {"progress = %", "progress = 25%", "progress = 50%", "progress = 75%", "progress = 100%"})
+        EXPECT_TRUE(WasLogged(line)) << line;
+    EXPECT_EQ(CosManager::Instance().GetBytes("chunked")->size(), 400u);
+    for (const char* line : {"progress = 100 bytes", "progress = 200 bytes", "progress = 300 bytes"})
+        EXPECT_TRUE(WasLogged(line)) << line;
+    store.stop();
+    serving.join();
+}
+
+TEST_F(Online, ACredentialReplyAfterTheLogoutIsIgnoredAndNothingMovesWithoutCredentials)
+{
+    LogIn();
+    const auto& credentials = *CosManager::Instance().Credentials();
+    Server.HandOutCredentials("late");
+    Server.Delay("/CloudStorageSts", std::chrono::milliseconds(300));
+    const int fetches = Server.CountOf("/CloudStorageSts");
+    Finish(User().LoginTapTap());
+    ASSERT_TRUE(Await([&] { return Server.CountOf("/CloudStorageSts") == fetches + 1; }));
+    Finish(User().Logout());
+    const auto later = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+    Await([&] { return std::chrono::steady_clock::now() > later; });
+    EXPECT_EQ(credentials.SecretId + credentials.SecretKey + credentials.SessionToken, "");
+    EXPECT_EQ(credentials.KeyTime, ";");
+
+    ExpectError("there are no credentials");
+    const int requests = Server.RequestCount();
+    EXPECT_FALSE(CosManager::Instance().SetBytes("x", "saves/1"));
+    EXPECT_FALSE(CosManager::Instance().GetBytes("saves/1"));
+    EXPECT_EQ(Server.RequestCount(), requests);
+}
+
+TEST_F(Online, AddressesJoinTheBaseAndThePathAsTheyStand)
+{
+    LogIn();
+    struct Case {
+        std::string Base;
+        std::string Url;
+        std::string Target; ///< Empty for an address that no server can have.
+        std::string Logged;
+    };
+    const Case cases[] = {
+        {"h", "p?x=SECRET", "", "URL : h/p"},
+        {Server.Address, "p?x=SECRET", "/p?x=SECRET", "URL : " + Server.Address + "/p"},
+        {Server.Address + "/", "p?x=SECRET", "//p?x=SECRET", "URL : " + Server.Address + "//p"},
+        {Server.Address, "", "/", "URL : " + Server.Address + "/"},
+    };
+    for (const auto& [base, url, target, logged] : cases) {
+        const Tool::Quenlo client({.BaseURL = base});
+        const int requests = Server.RequestCount();
+        Task<Engine::DataNode> reply = client.Get<Engine::DataNode>(url);
+        EXPECT_TRUE(WasLogged(logged)) << logged;
+        if (target.empty()) {
+            EXPECT_THROW(Finish(std::move(reply)), Tool::RequestError);
+            EXPECT_EQ(Server.RequestCount(), requests);
+        } else {
+            Finish(std::move(reply));
+            EXPECT_EQ(Server.Last().target, target);
+        }
+    }
+}
+
+TEST_F(Online, AFormMayBePostedFromAnotherThread)
+{
+    Launch();
+    const Tool::Quenlo client({.BaseURL = Server.Address});
+    constexpr int Posts = 8;
+    std::vector<Task<Engine::DataNode>> replies;
+    std::atomic<bool> isPosted = false;
+    std::thread poster([&] {
+        for (int index = 0; index < Posts; ++index)
+            replies.push_back(client.Post<Engine::DataNode>("form", {{"n", std::to_string(index)}}));
+        isPosted = true;
+    });
+    // The game goes on meanwhile.
+    while (!isPosted)
+        Step();
+    poster.join();
+    for (Task<Engine::DataNode>& reply : replies)
+        EXPECT_EQ(Finish(std::move(reply))["state"].AsInt(), 0);
+    EXPECT_EQ(Server.CountOf("/form"), Posts);
 }

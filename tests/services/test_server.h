@@ -50,6 +50,19 @@ public:
                                                Engine::WallClock::UtcMilliseconds() / 1000 + 7200, id));
     }
 
+    /// The reply to this path comes that much later.
+    void Delay(std::string_view path, std::chrono::milliseconds delay)
+    {
+        const std::scoped_lock lock(_lock);
+        _delays[path] = delay;
+    }
+
+    int RequestCount()
+    {
+        const std::scoped_lock lock(_lock);
+        return static_cast<int>(_requests.size());
+    }
+
     int CountOf(std::string_view path)
     {
         const std::scoped_lock lock(_lock);
@@ -67,11 +80,16 @@ public:
 private:
     void Handle(const httplib::Request& request, httplib::Response& response)
     {
-        const std::scoped_lock lock(_lock);
-        _requests.push_back(request);
-        if (request.method == "PUT")
-            _replies[request.path] = {200, request.body};
-        std::tie(response.status, response.body) = _replies.GetOr(request.path, {200, R"({"state":0})"});
+        std::chrono::milliseconds delay{0};
+        {
+            const std::scoped_lock lock(_lock);
+            _requests.push_back(request);
+            if (request.method == "PUT")
+                _replies[request.path] = {200, request.body};
+            std::tie(response.status, response.body) = _replies.GetOr(request.path, {200, R"({"state":0})"});
+            delay = _delays.GetOr(request.path, delay);
+        }
+        std::this_thread::sleep_for(delay);
     }
 
     httplib::Server _server;
@@ -79,6 +97,7 @@ private:
     std::mutex _lock;
     std::vector<httplib::Request> _requests;
     SlotMap<std::string, std::pair<int, std::string>> _replies;
+    SlotMap<std::string, std::chrono::milliseconds> _delays;
 
 public:
     /// The same server, reached through connections that it drops once it has kept them alive. It comes last, so

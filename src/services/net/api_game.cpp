@@ -10,7 +10,7 @@ using Engine::DataNode;
 
 namespace {
 
-/// Start-up and the end of a game both wait for the server.
+/// 30 s in place of a new client's 5000: start-up and the end of a game both wait for the server, and must not hang.
 constexpr int TimeoutSeconds = 30;
 
 /// Logs the refusal and answers the toast that tells the player of it.

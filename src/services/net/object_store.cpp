@@ -6,6 +6,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 /// The game stands still during a transfer.
@@ -30,6 +33,21 @@ std::string EncodePath(std::string_view path)
                                             : fmt::format("%{:02X}", static_cast<unsigned char>(letter));
     }
     return encoded;
+}
+
+/// The text of an element of an error reply, when it is a plain word: an error code or an id.
+std::string ElementText(std::string_view reply, std::string_view element)
+{
+    const std::string open = fmt::format("<{}>", element);
+    const std::size_t start = reply.find(open);
+    if (start == std::string_view::npos)
+        return {};
+    const std::string_view rest = reply.substr(start + open.size());
+    const std::string_view text = rest.substr(0, rest.find('<'));
+    const bool isWord = text.size() <= 128 && std::ranges::all_of(text, [](char letter) {
+                            return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-' || letter == '_';
+                        });
+    return isWord ? std::string(text) : std::string();
 }
 
 } // namespace
@@ -58,8 +76,15 @@ std::string S3ObjectStore::Transfer(const ObjectAccess& object, Engine::HttpRequ
     Engine::HttpResponse response = Engine::CurlTransport::Perform(std::move(request));
     if (!response.Error.empty())
         throw Engine::IoError(response.Error);
-    // A redirection is not followed, so it is no success. The body of a refusal may quote the credentials.
-    if (response.Status / 100 != 2)
-        throw Engine::IoError(fmt::format("the object store answered with status {}", response.Status));
+    // A redirection is not followed, so it is no success. The body of a refusal may quote the credentials, so only
+    // the store's error code and request id are taken from it.
+    if (response.Status / 100 != 2) {
+        std::string failure = fmt::format("the object store answered with status {}", response.Status);
+        for (const auto& [element, shown] : {std::pair{"Code", " {}"}, std::pair{"RequestId", ", request {}"}}) {
+            if (const std::string value = ElementText(response.Body, element); !value.empty())
+                failure += fmt::format(fmt::runtime(shown), value);
+        }
+        throw Engine::IoError(failure);
+    }
     return std::move(response.Body);
 }
