@@ -33,7 +33,9 @@ protected:
         LaunchGame({.ServerAddress = Server.Dropping.Address,
                     .StorageEndpoint = Server.Dropping.Address,
                     .StorageBucket = "bucket"});
+        Ui.WaitUntilShown("GameLoadingPanel");
         Until([] { return !UiDriver::IsShown("GameLoadingPanel"); });
+        Step(2);
     }
 
     void LaunchLoggedIn()
