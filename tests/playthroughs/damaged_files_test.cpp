@@ -164,6 +164,24 @@ TEST_F(DamagedFiles, ACutOffPreferencesFileCostsNeitherTheRunsNorThePlayersIdent
     EXPECT_EQ(Engine::Preferences::GetText("LocalAccountId"), account);
 }
 
+TEST_F(DamagedFiles, AFileThatTheListDoesNotNameIsSetAsideAndAnIdCutShortIsNotTaken)
+{
+    LaunchAsVeteran();
+    for (int slot = 1; slot <= 2; ++slot)
+        Files::Write(SlotFile(slot), fmt::format("run {} of a lost list", slot));
+    SaveManager::Instance().SaveDataFile(1, "a new run", "标题");
+    SaveManager::Instance().RemoveDataFile(2);
+    EXPECT_EQ(Files::Read(SlotFile(1)), "a new run");
+    EXPECT_FALSE(Files::Exists(SlotFile(2)));
+    for (int slot = 1; slot <= 2; ++slot)
+        EXPECT_EQ(Files::Read(SlotFile(slot) += ".unlisted"), fmt::format("run {} of a lost list", slot));
+
+    Files::Write(DataFolder() / "preferences.json", R"({"LocalAccountId":"0123456789ab)");
+    ExpectError("The preferences are damaged");
+    Launch();
+    EXPECT_THAT(Engine::Preferences::GetText("LocalAccountId"), testing::MatchesRegex("[0-9a-f]{32}"));
+}
+
 TEST_F(DamagedFiles, ADamagedProfileIsToldWithWhereItsCopyLies)
 {
     WriteVeteran();
