@@ -86,10 +86,11 @@ TEST_F(DamagedFiles, ASlotThatCannotBeRestoredIsRefusedAndOutlivesASettlement)
         {Run("most keys unknown",
              [&](DataNode& run) { renameAll(run, [](const DataNode& build) { return !IsWall(build); }); }),
          "buildings and a wall"},
+        // Far more entries than the board has tiles, in a file of no suspicious size.
         {Run("too many entries",
              [](DataNode& run) {
                  const std::vector<DataNode> town = Builds(run);
-                 while (Builds(run).size() < 100'000)
+                 while (Builds(run).size() < 20'000)
                      Builds(run).push_back(town[Builds(run).size() % town.size()]);
              }),
          "more buildings than the board has tiles"},
