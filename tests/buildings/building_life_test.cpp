@@ -36,6 +36,18 @@ TEST_F(BuildingLife, ASiteWaitsForItsCrewAndAFieldForItsFirstWorker)
     EXPECT_TRUE(RunUntil([] { return Number("GXiaoMai") > 0; }, 30));
 }
 
+TEST_F(BuildingLife, BuildingAgainStartsTheCountdownAfresh)
+{
+    GBuildBlockAchieve& heap = *Mode().PutNewBuild(Row("1301"), {3, 1}, false);
+    heap.SetStage(GBuildStage::Build);
+    RunFor(2.2f);
+    heap.SetStage(GBuildStage::Build);
+    RunFor(2.5f);
+    EXPECT_EQ(heap.Stage(), GBuildStage::Build);
+    RunFor(2);
+    EXPECT_EQ(heap.Stage(), GBuildStage::Completion);
+}
+
 TEST_F(BuildingLife, DemolishingWhilePeopleAreOnTheirWayHarmsNobody)
 {
     Place("101", {0, 1});

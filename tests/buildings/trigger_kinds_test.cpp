@@ -1,5 +1,6 @@
 #include "buildings/town_fixture.h"
 #include "config/config_manager.h"
+#include "foundation/events/building_events.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/events/mode_events.h"
 #include "game/flow/run_tools.h"
@@ -97,7 +98,7 @@ protected:
     static std::string Everything()
     {
         GameModeDefault& mode = Mode();
-        std::string text = Numbers(mode.Attribute());
+        std::string text = Numbers(mode.Attribute()) + fmt::format("effects {}\n", EffectCount(*mode.ASC));
         for (const auto& block : mode.BuildByGBlockInfo.GetAllKeys()) {
             const auto* building = block.As<GBuildBlockAchieve>();
             if (!building)
@@ -191,6 +192,21 @@ TEST_F(TriggerKinds, AProducerYieldsOnItsTimerUntilItIsDemolished)
         RunFor(3);
         EXPECT_EQ(Stock("Iron"), 6);
     }
+}
+
+TEST_F(TriggerKinds, AnAuraStoppedDuringABoardMessageGivesNothingMore)
+{
+    const std::string before = Everything();
+    std::shared_ptr<TriggerGameBase> aura;
+    Engine::Object listening;
+    Event::Bus().AddListener<Event::BuildGInitEnter>(
+        {listening.CurrentLife(), [&](const Event::BuildGInitEnter&) { aura->OnTDisable(); }});
+    aura = Enabled("G_S_BA", "101;FightAttackPct:1");
+    EXPECT_NE(Everything(), before);
+
+    Place("101", {1, 4});
+    Mode().RemoveBuild(*BuildingAt({1, 4}));
+    EXPECT_EQ(Everything(), before);
 }
 
 TEST_F(TriggerKinds, AnAuraFollowsTheBoard)
