@@ -86,6 +86,15 @@ TEST_F(RunRecord, ReadsAnOlderFormAndRepeatsItsDraws)
     EXPECT_THAT(record.GetBaseBuildAllocBuilds(), testing::ElementsAre("102", "101"));
 }
 
+TEST_F(RunRecord, AWaveCountBelowNoneIsReadAndWrittenBackAsNone)
+{
+    const std::string loaded = LoadGame(With(StartGame().GetSaveData(), "LevelIndex", "-3")).GetSaveData();
+    EXPECT_EQ(Mode().Save->GetLevelIndex(), 0);
+    EXPECT_THAT(loaded, HasSubstr(R"("LevelIndex":0,)"));
+    Mode().Save->SetLevelIndex(-1);
+    EXPECT_THAT(Mode().GetSaveData(), HasSubstr(R"("LevelIndex":0,)"));
+}
+
 TEST_F(RunRecord, ARestoredRunGivesTheSameRecord)
 {
     for (const char* country : {"王国", "汗国", "华夏", "维京"}) {

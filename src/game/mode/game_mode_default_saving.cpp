@@ -77,6 +77,7 @@ void GameModeDefault::LoadRun(std::string_view text)
     // The country becomes part of template addresses.
     if (!Tools::Has(CountryHelper::AllCountries, Save->GetCountry()))
         throw Engine::DataError("the save names an unknown country");
+    // The record reads any count, but a run whose counts no game reaches is refused here as a damaged save.
     const bool areCountsPlausible =
         IsPlausible(Save->GetLevelIndex()) && IsPlausible(Save->GetRenKo()) && IsPlausible(Save->GetShiBing()) &&
         std::ranges::all_of(Save->GetBuilds(), IsPlausible, &Save::BuildInfoSave::JuMinWorker);

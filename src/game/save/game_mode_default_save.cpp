@@ -47,6 +47,9 @@ bool GameModeDefaultSave::ReadJson(std::string_view json)
     Log::Info(json);
     auto read = Engine::FromJsonText<GameModeDefaultSaveData>(json);
     Save = read ? std::move(*read) : GameModeDefaultSaveData();
+    // A count of waves below 0 reads as none fought, and is written back so.
+    if (Save.LevelIndex && *Save.LevelIndex < 0)
+        Save.LevelIndex = 0;
     return read.has_value();
 }
 

@@ -70,9 +70,9 @@ public:
     void SetRenKo(int count) { Save.RenKoCount = count; }
     int GetShiBing() const { return Save.ShiBingCount.value_or(0); }
     void SetShiBing(int count) { Save.ShiBingCount = count; }
-    /// How many waves have been fought.
-    int GetLevelIndex() const { return std::max(Save.LevelIndex.value_or(0), 0); }
-    void SetLevelIndex(int index) { Save.LevelIndex = index; }
+    /// How many waves have been fought; never below 0, also as stored.
+    int GetLevelIndex() const { return Save.LevelIndex.value_or(0); }
+    void SetLevelIndex(int index) { Save.LevelIndex = std::max(index, 0); }
     int GetStageIndex() const { return Save.StageIndex.value_or(0); }
     void SetStageIndex(int index) { Save.StageIndex = index; }
     /// The last fifth week at which the run was saved, counted from 1.
