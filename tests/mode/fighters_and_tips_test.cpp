@@ -67,6 +67,12 @@ TEST_F(Field, TheWaveBoxListsEachKindOfEnemy)
         testing::AllOf(testing::HasSubstr("第2波"), testing::HasSubstr("到达时间：第3周\n敌人组成："),
                        testing::ContainsRegex("[0-9]+x.+\\(攻击[0-9.]+,攻击间隔:[0-9.]+s,血量[0-9]+,减伤[0-9.]+%\\)"),
                        testing::HasSubstr("当前为无尽第1波，敌人的生命值已经增加0%。")));
+
+    cfg::data::Levels empty = level;
+    empty.WaveInfo.Create.clear();
+    GameTools::OpenLevelMessageBox(empty);
+    Step();
+    EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"), testing::HasSubstr("敌人组成：推荐装备："));
 }
 
 TEST_F(Field, TipsComeOneAfterAnotherAndGoBackToTheirPool)

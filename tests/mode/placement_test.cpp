@@ -32,6 +32,8 @@ struct Placement : EmptyTown {
     static std::string KeyAt(Vec2i tile) { return BuildingAt(tile) ? BuildingAt(tile)->Info->Key : ""; }
 };
 
+using NoGame = GameFixture;
+
 struct CoastPlacement : Placement {
     CoastPlacement() : Placement("维京") {}
 };
@@ -64,6 +66,29 @@ TEST_F(Placement, ARefusedDropCostsNothing)
     EXPECT_EQ(Stock("Wood"), wood);
     EXPECT_TRUE(Mode().GetBuildsByInfo("113").empty());
     EXPECT_EQ(ToastText(), "");
+}
+
+TEST_F(Placement, ARowThatMakesNoBuildingIsNeitherShownNorPut)
+{
+    cfg::data::Build row = Row("101");
+    row.Script = "GBuildBlockNone";
+    Afford("101");
+    const std::size_t objects = Mode().BuildBlock->Children().size();
+    Event::Bus().TriggerEvent(Event::GamePlaceBuild{.Info = &row, .World = Vec2(2, 2)});
+    EXPECT_FALSE(Mode().TempBuild);
+    Event::Bus().TriggerEvent(Event::GamePlaceBuild{.Info = &row, .World = Vec2(2, 2), .IsPlace = true});
+    EXPECT_EQ(KeyAt({2, 2}), "");
+    EXPECT_EQ(Stock("Wood"), GameTools::GetCost(row).front().Value);
+    Step();
+    EXPECT_EQ(Mode().BuildBlock->Children().size(), objects);
+}
+
+TEST_F(NoGame, OnlyWhatCostsNothingIsAffordable)
+{
+    cfg::data::Build free = Row("101");
+    free.Cost.clear();
+    EXPECT_FALSE(GameTools::IsAmpleResource(Row("101")));
+    EXPECT_TRUE(GameTools::IsAmpleResource(free));
 }
 
 TEST_F(Placement, MarkersAndThePreviewShowWhereABuildingMayGo)

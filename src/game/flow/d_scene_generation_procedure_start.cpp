@@ -35,12 +35,17 @@ const cfg::data::Build* Restore(const Save::BuildInfoSave& saved)
         return nullptr;
     }
     const Vec2i tile(saved.X, saved.Y);
+    // A damaged record may put a building off the board or a wall between the wall columns; that entry is left out.
     if (!FitsBoard(*row, tile)) {
         Log::Warning("OnContinueGame: {} cannot stand at ({}, {})", row->Key, tile.x, tile.y);
         return nullptr;
     }
 
-    GBuildBlockAchieve& building = *Mode().PutNewBuild(*row, tile, false);
+    // A later entry on a tile that an earlier one took replaces it, as placing there always does.
+    GBuildBlockAchieve* placed = Mode().PutNewBuild(*row, tile, false);
+    if (!placed)
+        return nullptr;
+    GBuildBlockAchieve& building = *placed;
     if (const auto stage = static_cast<GBuildStage>(saved.Stage);
         stage == GBuildStage::Build || stage == GBuildStage::Completion)
         building.SetStage(stage);

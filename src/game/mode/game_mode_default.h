@@ -201,7 +201,8 @@ public:
     /// Places the building in place of whatever stands there, and initialises it. With `isJudgment` it answers null,
     /// and the object stays the caller's, when the rules refuse the tile.
     GBuildBlockBase* PutBuild(GBuildBlockBase& build, Vec2i xy, bool isJudgment = true);
-    /// Makes a building of the row and places it. Null, with nothing left behind, when it is refused or off the board.
+    /// Makes a building of the row and places it. Null, with nothing left behind, when it is refused, off the board or
+    /// when the row yields no building.
     GBuildBlockAchieve* PutNewBuild(const BuildRow& info, Vec2i xy, bool isJudgment = true);
     /// Starts a construction that has been paid for; gives the cost back and answers false when it is refused.
     bool PutPlayerBuild(const BuildRow& info, Vec2i position);

@@ -124,9 +124,10 @@ GBuildBlockAchieve* GameModeDefault::PutNewBuild(const BuildRow& info, Vec2i xy,
     // Judged before it is made: a wall brings a fighter with it, which would announce itself.
     if (!Block->Contains(xy) || (isJudgment && !IsPlacementAllowed(info, xy)))
         return nullptr;
-    GBuildBlockAchieve& build = GameTools::ToGBuildBlockAchieve(info, BuildBlock.Get());
-    PutBuild(build, xy, false);
-    return &build;
+    GBuildBlockAchieve* build = GameTools::ToGBuildBlockAchieve(info, BuildBlock.Get());
+    if (build)
+        PutBuild(*build, xy, false);
+    return build;
 }
 
 bool GameModeDefault::PutPlayerBuild(const BuildRow& info, Vec2i position)

@@ -139,9 +139,11 @@ void GameModeDefault::ShowPreview(const BuildRow& info, Vec2i tile)
 
     if (!TempBuild || TempBuild->Info != &info) {
         DropPreview();
-        GBuildBlockAchieve& preview = GameTools::ToGBuildBlockAchieve(info, BuildBlock.Get());
-        preview.UpdateIcon();
-        if (auto* countdown = preview.Node().GetComponentInChildren<UI::Effect::PlaceCountdownEffect>())
+        GBuildBlockAchieve* preview = GameTools::ToGBuildBlockAchieve(info, BuildBlock.Get());
+        if (!preview)
+            return;
+        preview->UpdateIcon();
+        if (auto* countdown = preview->Node().GetComponentInChildren<UI::Effect::PlaceCountdownEffect>())
             countdown->SetShow(false);
         TempBuild = preview;
     }

@@ -84,18 +84,19 @@ SceneObject& Instantiate(std::string_view address, SceneObject* parent)
     return source->Instantiate(parent);
 }
 
-GBuildBlockAchieve& ToGBuildBlockAchieve(const cfg::data::Build& build, SceneObject* parent)
+GBuildBlockAchieve* ToGBuildBlockAchieve(const cfg::data::Build& build, SceneObject* parent)
 {
     SceneObject& object = Instantiate(TemplatePaths::Block(build.Prefab), parent);
     if (build.Prefab == GenericBuildingTemplate)
         object.RequireComponent<GBuildBlockInfo>().Bind(build);
     auto* achieve = object.GetComponent<GBuildBlockAchieve>();
     if (!achieve) {
+        // Nobody could reach it to take it away again.
         object.Destroy();
-        throw Engine::DataError(fmt::format("the building '{}' has no building component", build.Key));
+        return nullptr;
     }
     achieve->SetInfo(&build);
-    return *achieve;
+    return achieve;
 }
 
 const Resources& GetCost(const cfg::data::Build& build)
@@ -106,7 +107,11 @@ const Resources& GetCost(const cfg::data::Build& build)
 
 bool IsAmpleResource(const cfg::data::Build& build)
 {
-    return GameModeDefault::Running().Save->IsMinsResources(GetCost(build));
+    GameModeDefault* mode = GameModeDefault::Current();
+    if (mode && mode->Save)
+        return mode->Save->IsMinsResources(GetCost(build));
+    // Outside a game there is no stock at all.
+    return std::ranges::all_of(GetCost(build), [](const auto& need) { return need.Value <= 0; });
 }
 
 Resources Ratio(const Resources& resources, float ratio)
@@ -207,7 +212,9 @@ void OpenLevelMessageBox(const cfg::data::Levels& level, std::optional<int> wave
 
     std::string text =
         fmt::format("到达时间：第{}周\n", TimeToWeekly(static_cast<float>(showTime.value_or(level.ShowTime))));
-    text += "敌人组成：" + Engine::Join(enemies, "，") + "\n";
+    text += "敌人组成：" + Engine::Join(enemies, "，");
+    if (!enemies.empty())
+        text += "\n";
     text += "推荐装备：" + level.RecEquipDes + "\n";
     text += "注意：生产装备的建筑需要建设在军营旁，该军营内士兵才会取用。\n";
     if (endlessRound.value_or(0) > 0)

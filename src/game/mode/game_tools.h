@@ -23,13 +23,14 @@ float TimeToWeeklyFloat(float seconds);
 /// What `value` every `seconds` comes to in a week.
 int CoverWeeklyValue(int value, float seconds);
 
-/// A new building of the row, not placed yet. Throws `DataError` when the row's template yields none.
-GBuildBlockAchieve& ToGBuildBlockAchieve(const cfg::data::Build& build, SceneObject* parent = nullptr);
+/// A new building of the row, not placed yet; null when the row's template and script yield no building component.
+GBuildBlockAchieve* ToGBuildBlockAchieve(const cfg::data::Build& build, SceneObject* parent = nullptr);
 /// A copy of the template at an address. Throws `DataError` when there is none.
 SceneObject& Instantiate(std::string_view address, SceneObject* parent = nullptr);
 
 /// What the building costs the country of the running game.
 const Resources& GetCost(const cfg::data::Build& build);
+/// Whether the running game has the building's cost in stock; outside a game, whether it costs nothing.
 bool IsAmpleResource(const cfg::data::Build& build);
 /// `ratio` percent of each amount, rounded down.
 Resources Ratio(const Resources& resources, float ratio);

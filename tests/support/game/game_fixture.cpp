@@ -100,7 +100,7 @@ std::string GameFixture::ToastText()
 
 GBuildBlockAchieve& GameFixture::Place(std::string_view key, Vec2i tile)
 {
-    GBuildBlockAchieve& build = GameTools::ToGBuildBlockAchieve(Row(key));
+    GBuildBlockAchieve& build = *GameTools::ToGBuildBlockAchieve(Row(key));
     Mode().PutBuild(build, tile, false);
     return build.BuildSuccess();
 }
