@@ -4,6 +4,7 @@
 #include "flow/flow_fixture.h"
 #include "game/buildings/g_build_block_builder.h"
 #include "game/flow/d_scene_generation_procedure.h"
+#include "game/flow/starting_map.h"
 #include "gas/game/attribute_sets.h"
 #include "services/app_save_manager.h"
 
@@ -70,6 +71,41 @@ TEST_F(MapTest, EveryCountryStartsWithAStaffedTownThatFeedsItself)
             EXPECT_THAT(StagesOf({"1207"}), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(4)));
         }
     }
+}
+
+TEST_F(MapTest, OfHuaxiasExtrasOnlyTheGovernmentOfficeAsksTheRules)
+{
+    for (const bool isForbidden : {false, true}) {
+        SCOPED_TRACE(isForbidden);
+        Engine::Random::Seed(2);
+        StartGame("华夏");
+        ClearBoard();
+        if (isForbidden) {
+            // Next to a golden statue, which nobody has built yet.
+            for (const char* key : {"1506", "1509", "1507"})
+                Mode().AddBuildLimit(fmt::format("test:{}", key), {key, "Cross", {"1213"}});
+            Mode().UpdateBuildLimitCache();
+        }
+        Game::General::Procedures::Default::StartingMap(Mode()).OnDefaultGuoJiaStartGame();
+        EXPECT_EQ(CountOf("1506"), isForbidden ? 0 : 1);
+        EXPECT_EQ(CountOf("1509"), 1);
+        EXPECT_EQ(CountOf("1507"), 1);
+    }
+}
+
+TEST_F(MapTest, AFishermansHutIsFinishedAtOnceOnlyWhenItTakesWorkers)
+{
+    // The tables never change in the game; here the hut's row lends itself for a moment to a plain building.
+    auto& hut = const_cast<cfg::data::Build&>(Row("1602"));
+    struct Restore {
+        cfg::data::Build& Row;
+        std::string Script;
+        ~Restore() { Row.Script = Script; }
+    } restore{hut, std::exchange(hut.Script, "GBuildBlockAchieve")};
+
+    StartGame("维京");
+    ASSERT_EQ(CountOf("1602"), 1);
+    EXPECT_EQ(BuildingAt(Mode().GetBuildsByInfo("1602").front()->XY)->Stage(), GBuildStage::None);
 }
 
 TEST_F(MapTest, AContinuedGameHasWhatWasSaved)

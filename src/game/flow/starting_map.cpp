@@ -4,7 +4,7 @@
 #include "config/keys.h"
 #include "engine/core/random.h"
 #include "foundation/tools/list_tools.h"
-#include "game/buildings/g_build_block_achieve.h"
+#include "game/buildings/g_build_block_builder.h"
 #include "game/mode/country_helper.h"
 #include "game/mode/game_mode_default.h"
 
@@ -108,8 +108,9 @@ void StartingMap::OnWeiJinGuoJiaStartGame()
     GBuildBlockAchieve* gatheringCamp = PutFinished(CaiJiYingDi, TileBeside(Anchor::Orchard));
     GBuildBlockAchieve* loggingCamp = PutFinished(FaMuYingDi, TileBeside(Anchor::Boar));
     PutRuinsAndStatues([](Vec2i tile) { return tile.y == 5; });
-    GBuildBlockAchieve* hut =
-        PutFinished(YuMinXiaoWu, RandomSpecifyVacantLot(0, [](Vec2i tile) { return tile.y == 1; }));
+    GBuildBlockAchieve* hut = Put(YuMinXiaoWu, RandomSpecifyVacantLot(0, [](Vec2i tile) { return tile.y == 1; }));
+    if (dynamic_cast<GBuildBlockBuilder*>(hut))
+        hut->BuildSuccess();
     PutMarketAndHouse();
     for (GBuildBlockAchieve* building : {hut, gatheringCamp, loggingCamp})
         Staff(building);
@@ -169,14 +170,14 @@ Vec2i StartingMap::TileBeside(Anchor anchor) const
     return tile ? RandomPutNotBuildCross(*tile) : NoTile;
 }
 
-GBuildBlockAchieve* StartingMap::Put(std::string_view key, Vec2i tile) const
+GBuildBlockAchieve* StartingMap::Put(std::string_view key, Vec2i tile, bool isJudgment) const
 {
-    return _mode.PutNewBuild(Manager::GameTables().TBBuild[key], tile);
+    return _mode.PutNewBuild(Manager::GameTables().TBBuild[key], tile, isJudgment);
 }
 
-GBuildBlockAchieve* StartingMap::PutFinished(std::string_view key, Vec2i tile) const
+GBuildBlockAchieve* StartingMap::PutFinished(std::string_view key, Vec2i tile, bool isJudgment) const
 {
-    GBuildBlockAchieve* building = Put(key, tile);
+    GBuildBlockAchieve* building = Put(key, tile, isJudgment);
     return building ? &building->BuildSuccess() : nullptr;
 }
 
@@ -213,8 +214,8 @@ void StartingMap::PutHuaXiaExtras(const GBuildBlockAchieve* gatheringCamp) const
     const auto ifAllowed = [this](Vec2i tile) { return _mode.IsAllowPlaced(tile) ? tile : NoTile; };
     if (gatheringCamp)
         Staff(PutFinished(GuanFu, ifAllowed({gatheringCamp->XY.x, gatheringCamp->XY.y == 1 ? 2 : 4})));
-    PutFinished(ShiHuanXiang, ifAllowed({2, 3}));
-    PutFinished(ZhuangChang, RandomSpecifyVacantLot(0, [](Vec2i tile) { return tile.y >= 2 && tile.y <= 4; }));
+    PutFinished(ShiHuanXiang, ifAllowed({2, 3}), false);
+    PutFinished(ZhuangChang, RandomSpecifyVacantLot(0, [](Vec2i tile) { return tile.y >= 2 && tile.y <= 4; }), false);
 }
 
 void StartingMap::PutMarketAndHouse() const

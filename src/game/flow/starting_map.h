@@ -48,8 +48,9 @@ private:
     int LastStage() const;
     Vec2i TileBeside(Anchor anchor) const;
 
-    GBuildBlockAchieve* Put(std::string_view key, Vec2i tile) const;
-    GBuildBlockAchieve* PutFinished(std::string_view key, Vec2i tile) const;
+    /// Without `isJudgment` the placement rules are not asked; the tile must still lie on the board.
+    GBuildBlockAchieve* Put(std::string_view key, Vec2i tile, bool isJudgment = true) const;
+    GBuildBlockAchieve* PutFinished(std::string_view key, Vec2i tile, bool isJudgment = true) const;
     void Staff(GBuildBlockAchieve* building) const;
 
     void PutResources(const Plan& plan, const std::function<Vec2i(int stage)>& pickTile);
