@@ -66,6 +66,39 @@ TEST_F(FightTest, SoldiersOfEveryCountryMarchOutWinAndComeHome)
     EXPECT_FALSE(WasLogged("强制销毁"));
 }
 
+TEST_F(FightTest, SoldiersHandInAtTheWallThatCalledThemBack)
+{
+    StartWith(4, 1);
+    StartFight();
+    ASSERT_TRUE(RunUntil(
+        [] {
+            for (FightCharacterDefault* enemy : Fighters(Side::Enemy))
+                enemy->OnKilled();
+            return Waves().CurrentState() == Cycle::战斗结束;
+        },
+        60));
+    // The soldiers are called back in the next frame.
+    Step();
+    auto& home = dynamic_cast<GBuildBlockBuilder&>(*Mode().GetChengQiang(true));
+    auto& later = dynamic_cast<GBuildBlockBuilder&>(Place("166", {home.XY.x + 2, 3}));
+    ASSERT_EQ(Mode().GetChengQiang(true), &later);
+
+    const auto tips = [](const GBuildBlockBuilder& wall) {
+        return wall.TipsRoot->GetComponentsInChildren<TipsBuildBlockResource>().size();
+    };
+    std::size_t atHome = 0;
+    std::size_t atLater = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            atHome += tips(home);
+            atLater += tips(later);
+            return Waves().CurrentState() == Cycle::和平;
+        },
+        15));
+    EXPECT_GT(atHome, 0U);
+    EXPECT_EQ(atLater, 0U);
+}
+
 TEST_F(FightTest, AnEnemyKilledEarlyDoesNotBringTheNextUserOfItsBodyIntoTheArmy)
 {
     StartWith(0, 13);

@@ -44,29 +44,29 @@ std::vector<LifeHandle<FightCharacterDefault>> PlayerSoldiers()
     return soldiers;
 }
 
-void ShowGainAtWall(const std::string& key)
+void ShowGainAtWall(const Handle<GBuildBlockAchieve>& wall, const std::string& key)
 {
-    if (auto* wall = dynamic_cast<GBuildBlockBuilder*>(Mode().GetChengQiang(true)))
-        wall->TipsResource(key, 1);
+    if (auto* builder = dynamic_cast<GBuildBlockBuilder*>(wall.Get()))
+        builder->TipsResource(key, 1);
 }
 
-void HandInEquipment(const FightCharacterDefault& soldier)
+void HandInEquipment(const FightCharacterDefault& soldier, const Handle<GBuildBlockAchieve>& wall)
 {
     for (const std::string& key : soldier.EquipInfo) {
         if (IsCosmetic(soldier, key))
             continue;
         Mode().Save->AddResource(Manager::GameTables().TBEquipDressInfo[key].Cost, 1);
-        ShowGainAtWall(key);
+        ShowGainAtWall(wall, key);
     }
 }
 
-void RejoinPopulation(const FightCharacterDefault& soldier)
+void RejoinPopulation(const FightCharacterDefault& soldier, const Handle<GBuildBlockAchieve>& wall)
 {
     GameModeDefault& mode = Mode();
     if (mode.RenKoLimit() <= mode.RenKo())
         return;
     const bool isResident = mode.SetRenKo(mode.RenKo() + 1, {{mode.GetJunYing(), mode.GetMinZhai()}}).IsJuMinGrown;
-    ShowGainAtWall(isResident ? "JuMin" : "ShiBing");
+    ShowGainAtWall(wall, isResident ? "JuMin" : "ShiBing");
     RunTools::SendCivilian(soldier.GetPosition(), isResident);
 }
 
@@ -94,10 +94,13 @@ void FightEndStage::Start()
     _returnCheckTime = 0;
     _returningSoldiers.Clear();
     _registeredReturnActions.Clear();
+    // The soldiers make for this wall and hand in there, even when another is finished meanwhile.
+    _wall = Mode().GetChengQiang(true);
     for (const Soldier& soldier : PlayerSoldiers())
         TryReturnSoldier(soldier);
 
     const GameModeDefaultSave& save = *Mode().Save;
+    // The menu's backdrop plays no part in the player's endless record.
     if (save.GetLevel() == ProfileProgress::EndlessLevel && !RunTools::IsBackdrop())
         ProfileProgress::RecordEndlessBest(save.GetLevelIndex());
 }
@@ -117,6 +120,7 @@ void FightEndStage::End()
 {
     GameModeProcedureExecute::End();
     _returningSoldiers.Clear();
+    _wall = nullptr;
 }
 
 void FightEndStage::TryReturnSoldier(Soldier soldier)
@@ -140,11 +144,12 @@ void FightEndStage::MoveSoldierToChengqiang(Soldier soldier)
 {
     CMoveComponent& move = *soldier->CMove();
     move.StopMove();
-    if (const GBuildBlockAchieve* wall = Mode().GetChengQiang(true)) {
-        Tools::CharacterTools::MoveBuildEnterForced(*soldier, *wall);
+    if (_wall) {
+        Tools::CharacterTools::MoveBuildEnterForced(*soldier, *_wall);
         if (move.Source == MoveSource::Forced || move.HasReachedTarget())
             return;
     }
+    // With no finished wall to walk to, the soldier goes back to the pool like one who cannot find the way.
     Log::Warning("[FightEndStage] 士兵无法回城，强制销毁: " + soldier->Node().Name);
     _returningSoldiers.Remove(soldier);
     _registeredReturnActions.Remove(soldier);
@@ -155,8 +160,8 @@ void FightEndStage::OnSoldierReturned(Soldier soldier)
 {
     if (!_returningSoldiers.Remove(soldier) || !soldier || soldier->ASC->HasTag(GAS::Runtime::GTagLib::标签_援军()))
         return;
-    HandInEquipment(*soldier);
-    RejoinPopulation(*soldier);
+    HandInEquipment(*soldier, _wall);
+    RejoinPopulation(*soldier, _wall);
 }
 
 void FightEndStage::CheckSoldierReturn()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/flow/game_mode_procedure.h"
+#include "game/mode/fwd.h"
 
 class FightCharacterDefault;
 
@@ -37,6 +38,8 @@ private:
     void AbandonStragglers();
 
     DBattleStageProcedure& Root;
+    /// The finished wall when the stage began.
+    Handle<GBuildBlockAchieve> _wall;
     float _returnCheckTime = 0;
     float _totalReturnTime = 0;
     SlotSet<Soldier> _returningSoldiers;
