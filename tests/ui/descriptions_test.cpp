@@ -6,6 +6,7 @@
 #include "engine/text/markup.h"
 #include "game/buildings/g_build_block_achieve.h"
 #include "game/mode/country_helper.h"
+#include "game/mode/game_tools.h"
 #include "game/triggers/trigger_factory.h"
 #include "gas/game/gas_tools.h"
 #include "gas/runtime/ability_system_component.h"
@@ -166,6 +167,13 @@ TEST_F(DescriptionsTest, EffectTokensFollowWhatIsOnTheBuilding)
     EXPECT_THAT(ToDesEnd(GetAscDes(asc, "[GETechDes]")), testing::MatchesRegex("\n铁镐\\+20%产出\n羽箭\\+[0-9]+%攻击"));
     EXPECT_EQ(GetAscDes(asc, "[TechReplace:养鸡场,鸡][GEValue:^铁.][GEReplace:铁,no]"), "鸡20");
     EXPECT_EQ(GetAscDes(asc, "abc[FrontReplace,c,X] abd[FrontReplace,c,X]"), "abX abd");
+}
+
+TEST_F(DescriptionsTest, WithoutAGameTheBoardTokensFallBack)
+{
+    GBuildBlockAchieve& house = *GameTools::ToGBuildBlockAchieve(Row("101"));
+    EXPECT_EQ(GetBlockDes(house, "[MT_阶段]"), "0");
+    EXPECT_EQ(GetBZDes("[BZ_市场人口补充上限]"), "");
 }
 
 TEST_F(DescriptionsTest, BuildingTokensReadTheBoard)
