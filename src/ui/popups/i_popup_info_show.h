@@ -21,6 +21,7 @@ public:
     Handle<RectTransform> Context;
     Handle<RectTransform> InfoContext;
     Handle<Engine::Label> Title;
+    /// Every box also shows the picture of what it describes, so that the player knows it at a glance.
     Handle<Engine::Image> Picture;
     /// From the target to the middle of the body.
     float UIDiffPos = 260;

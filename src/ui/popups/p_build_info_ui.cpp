@@ -111,6 +111,7 @@ void PBuildInfoUI::OnShowEquipmentRules()
 
 void PBuildInfoUI::OnDemolish()
 {
+    // A building that has gone while the box was open asks nothing; the box just closes.
     if (!Builder) {
         Root->Hide();
         return;

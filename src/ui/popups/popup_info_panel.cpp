@@ -24,6 +24,7 @@ PopupInfoPanel& PopupInfoPanel::Open(Vec2 target, auto&& subject, std::optional<
         object.Destroy();
         throw;
     }
+    // Beyond the three bands of the screen, a long text is slid back inside it rather than cut off at an edge.
     box.KeepWithin(*Context);
     return *this;
 }

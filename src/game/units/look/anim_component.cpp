@@ -106,6 +106,7 @@ void CAnimComponent::OnCStart()
 
 void CAnimComponent::OnCDestroy()
 {
+    // A cue that outlived the fighter must not hand its walk or run to the next user of the pooled body.
     MoveAnimRecord.Clear();
 }
 
@@ -130,6 +131,7 @@ void CAnimComponent::OnUpdateTowards()
 {
     using enum CMoveComponent::MoveTowards;
     Engine::SkeletonAnimation* skeleton = FindSkeleton();
+    // Our skeletons turn by mirroring, which draws the same as a half turn about the upright axis.
     if (skeleton && (CMove->MTowards == Left || CMove->MTowards == Right))
         skeleton->FlipX = CMove->MTowards == Left;
 }

@@ -14,6 +14,7 @@ namespace {
 
 void Fill(Engine::SpriteRenderer& fill, const Engine::SpriteRenderer& back, float share)
 {
+    // Health above its most, as a heal may briefly give, must not draw the bar beyond its back.
     fill.Size = Vec2(Engine::Clamp01(share) * back.ShownSize().x, fill.ShownSize().y);
 }
 
@@ -40,6 +41,7 @@ void MBloodComponent::OnCreated()
 
 void MBloodComponent::OnEnabled()
 {
+    // Also on each new life of a pooled fighter, whose bar would otherwise show the last user's health and side.
     UpdateBlood();
     UpdateFactionColor();
 }

@@ -45,6 +45,7 @@ void CSpineComponent::OnCStart()
 
 void CSpineComponent::OnCDestroy()
 {
+    // Rather than left without data, the pooled body gets back the skeleton of its template for its next life.
     if (Skeleton)
         Skeleton->SetData(_ownData);
 }
