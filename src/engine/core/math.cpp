@@ -1,5 +1,7 @@
 #include "engine/core/math.h"
 
+#include "engine/core/portable_math.h"
+
 #include <charconv>
 
 namespace Engine {
@@ -21,8 +23,8 @@ Affine Affine::From(Vec2 position, float degrees, Vec2 scale)
 {
     if (degrees == 0)
         return {{scale.x, 0}, {0, scale.y}, position};
-    const float sine = std::sin(glm::radians(degrees));
-    const float cosine = std::cos(glm::radians(degrees));
+    const float sine = Sin(glm::radians(degrees));
+    const float cosine = Cos(glm::radians(degrees));
     return {Vec2(cosine, sine) * scale.x, Vec2(-sine, cosine) * scale.y, position};
 }
 

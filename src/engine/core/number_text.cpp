@@ -1,6 +1,7 @@
 #include "engine/core/number_text.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/portable_math.h"
 #include "engine/core/strings.h"
 
 #include <fmt/core.h>
@@ -51,9 +52,9 @@ std::string FixedText(float value, int decimals)
     if (!std::isfinite(value))
         return FloatText(value);
     // Round the seven digits that a reader sees, not the binary value: 1.005 is a half.
-    const double scaled = TryParseDouble(fmt::format("{:.6e}", value * std::pow(10.0, decimals))).value_or(0);
+    const double scaled = TryParseDouble(fmt::format("{:.6e}", value * PowerOfTen(decimals))).value_or(0);
     const double rounded = std::round(scaled);
-    return fmt::format("{:.{}f}", rounded == 0 ? 0.0 : rounded / std::pow(10.0, decimals), decimals);
+    return fmt::format("{:.{}f}", rounded == 0 ? 0.0 : rounded / PowerOfTen(decimals), decimals);
 }
 
 std::string TrimmedText(float value, int decimals)

@@ -1,5 +1,7 @@
 #include "engine/physics/shape.h"
 
+#include "engine/core/portable_math.h"
+
 #include <box2d/b2_distance.h>
 
 #include <array>
@@ -77,7 +79,7 @@ Gap Measure(const Shape& from, const Shape& to)
 Shape Shape::Box(Vec2 center, Vec2 size, float degrees)
 {
     const float angle = glm::radians(degrees);
-    return {center, glm::abs(size) / 2.0f, {std::cos(angle), std::sin(angle)}, 0};
+    return {center, glm::abs(size) / 2.0f, {Cos(angle), Sin(angle)}, 0};
 }
 
 Rect Shape::Bounds() const

@@ -1,6 +1,7 @@
 #include "engine/tween/ease.h"
 
-#include <cmath>
+#include "engine/core/portable_math.h"
+
 #include <numbers>
 
 namespace Engine {
@@ -50,9 +51,9 @@ float Eased(Ease ease, float t)
     case Ease::InOutCubic:
         return t < 0.5f ? 4 * t * t * t : 1 - 4 * left * left * left;
     case Ease::InOutSine:
-        return (1 - std::cos(std::numbers::pi_v<float> * t)) / 2;
+        return (1 - Cos(std::numbers::pi_v<float> * t)) / 2;
     case Ease::InExpo:
-        return std::exp2(-10 * left);
+        return Exp2(-10 * left);
     case Ease::InBack:
         return InBack(t);
     case Ease::OutBack:

@@ -1,5 +1,6 @@
 #include "engine/tween/tween.h"
 
+#include "engine/core/portable_math.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween_state.h"
@@ -162,7 +163,7 @@ Tween Tweens::ShakePosition(SceneObject& object, float seconds, Vec2 strength, i
     Tween shake = Sequence();
     float degrees = Random::Range(0.0f, 360.0f);
     for (int left = count - 1; left >= 0; --left) {
-        const Vec2 direction(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));
+        const Vec2 direction(Cos(glm::radians(degrees)), Sin(glm::radians(degrees)));
         const float fade = static_cast<float>(left) / static_cast<float>(count - 1);
         shake.Append(LocalMove(object, rest + Vec3(direction * strength * fade, 0), stepSeconds));
         degrees += 180 + Random::Range(-randomness, randomness);

@@ -1,5 +1,6 @@
 #include "gas/game/tasks/task_support.h"
 
+#include "engine/core/portable_math.h"
 #include "engine/tween/tween.h"
 #include "game/mode/game_mode_default.h"
 #include "game/units/fight_character_base.h"
@@ -93,7 +94,7 @@ void PutBack(LifeHandle<SceneObject> pooled)
 void PointAlong(SceneObject& object, Vec3 direction)
 {
     const Vec3 heading = Engine::Normalized(direction);
-    object.SetRotation(glm::degrees(std::atan2(heading.y, heading.x)));
+    object.SetRotation(glm::degrees(Engine::Atan2(heading.y, heading.x)));
 }
 
 void PlaceOnArc(SceneObject& projectile, Vec3 start, Vec3 end, float height, float t)
