@@ -40,6 +40,9 @@ std::optional<AppSaveData> ReadProfile(std::filesystem::path& damagedCopy)
 {
     try {
         return Engine::FromJsonText<AppSaveData>(SaveManager::Instance().ReadAppSaveFile());
+    } catch (const Engine::IoError& error) {
+        Log::Error("[AppSaveManager][Initialized] 局外存档无法读取 {}", error.what());
+        return std::nullopt;
     } catch (const std::runtime_error& error) {
         Log::Error("[AppSaveManager][Initialized] 局外存档损坏 {}", error.what());
         Engine::Guard("setting the profile aside",

@@ -23,7 +23,7 @@ std::filesystem::path ProfileFile()
 
 std::string ReadIfPresent(const std::filesystem::path& file)
 {
-    return Files::Exists(file) ? Files::Read(file) : std::string();
+    return Files::Exists(file) ? Files::Read(file, Files::StoredFileLimit) : std::string();
 }
 
 /// The day on which the file was last written.
@@ -73,7 +73,7 @@ SaveManager::SaveInfos SaveManager::RebuildSaveInfos()
             continue;
         try {
             Game::Save::GameModeDefaultSave run;
-            if (run.ReadJson(Files::Read(file)) && run.Save.Builds)
+            if (run.ReadJson(Files::Read(file, Files::StoredFileLimit)) && run.Save.Builds)
                 infos[index] = SaveInfo{run.SlotTitle(DayOf(file))};
         } catch (const std::runtime_error& error) {
             Log::Warning("[SaveManager][Initialized] 存档{}无法读取 {}", index, error.what());
@@ -85,11 +85,29 @@ SaveManager::SaveInfos SaveManager::RebuildSaveInfos()
 
 void SaveManager::SaveDataFile(int index, std::string_view data, std::string title)
 {
-    std::optional<SaveInfo>& entry = Saves.at(index);
+    SaveInfos saves = Saves;
+    saves.at(index) = SaveInfo{std::move(title)};
     KeepUnlistedFile(index);
-    Files::Write(SlotFile(index), data);
-    entry = SaveInfo{std::move(title)};
-    WriteSaveInfos();
+    const std::filesystem::path file = SlotFile(index);
+    // The old run stays at hand until the list names the new one: on a full disk, list and slot stay as they were.
+    const std::filesystem::path kept = std::filesystem::path(file) += ".old";
+    Files::Remove(kept);
+    const bool wasThere = Files::Exists(file);
+    const bool isKept = wasThere && Files::TryLink(file, kept);
+    Files::Write(file, data);
+    try {
+        WriteSaveInfos(saves);
+    } catch (const Engine::IoError&) {
+        Engine::Guard("putting the old run back", [&] {
+            if (isKept)
+                Files::Rename(kept, file);
+            else if (!wasThere)
+                Files::Remove(file);
+        });
+        throw;
+    }
+    Saves = std::move(saves);
+    Engine::Guard("removing the old run", [&] { Files::Remove(kept); });
 }
 
 std::string SaveManager::ReadDataFile(int index) const
@@ -103,8 +121,10 @@ void SaveManager::RemoveDataFile(int index)
     if (!Saves.at(index))
         KeepUnlistedFile(index);
     // The list goes first: cut short, this leaves a file that nobody reads, and not a title without its run.
-    Saves.at(index).reset();
-    WriteSaveInfos();
+    SaveInfos saves = Saves;
+    saves.at(index).reset();
+    WriteSaveInfos(saves);
+    Saves = std::move(saves);
     Files::Remove(SlotFile(index));
 }
 
@@ -127,12 +147,22 @@ void SaveManager::RemoveDataFileByKey(std::string_view id)
 
 void SaveManager::AppSaveDataFile(std::string_view data)
 {
+    // What could not be read may still be whole; the new file must not take its place.
+    if (_isAppSaveUnread) {
+        Files::SetAside(ProfileFile(), "unreadable");
+        _isAppSaveUnread = false;
+    }
     Files::Write(ProfileFile(), data);
 }
 
-std::string SaveManager::ReadAppSaveFile() const
+std::string SaveManager::ReadAppSaveFile()
 {
-    return ReadIfPresent(ProfileFile());
+    try {
+        return ReadIfPresent(ProfileFile());
+    } catch (const Engine::IoError&) {
+        _isAppSaveUnread = true;
+        throw;
+    }
 }
 
 void SaveManager::ClearAppSaveFile()
@@ -145,11 +175,11 @@ std::filesystem::path SaveManager::SetAppSaveFileAside()
     return Files::SetAside(ProfileFile());
 }
 
-void SaveManager::WriteSaveInfos()
+void SaveManager::WriteSaveInfos(const SaveInfos& saves)
 {
-    Engine::Preferences::SetText(KeySave, Engine::ToJsonText(Saves));
+    Engine::Preferences::SetText(KeySave, Engine::ToJsonText(saves));
     for (int index = 0; index < SlotCount; ++index)
-        _isListed[index] = Saves[index].has_value();
+        _isListed[index] = saves[index].has_value();
 }
 
 // The list may have been lost, or a save cut short between the file and the list: such a file can be a run's only copy.

@@ -37,8 +37,8 @@ public:
     void RemoveDataFileByKey(std::string_view id);
 
     void AppSaveDataFile(std::string_view data);
-    /// Empty when there is no profile file.
-    std::string ReadAppSaveFile() const;
+    /// Empty when there is no profile file. One that cannot be read is set aside before the next write.
+    std::string ReadAppSaveFile();
     void ClearAppSaveFile();
     /// Moves a damaged profile file out of the way, so that the next save does not overwrite it; answers where to.
     std::filesystem::path SetAppSaveFileAside();
@@ -52,11 +52,12 @@ public:
 private:
     static std::optional<SaveInfos> ReadSaveInfos();
     static SaveInfos RebuildSaveInfos();
-    void WriteSaveInfos();
+    void WriteSaveInfos(const SaveInfos& saves);
     void KeepUnlistedFile(int index) const;
     Task<> AutoSaveCloudStorage();
 
     double _lastAutoSaveRealtime = 0;
+    bool _isAppSaveUnread = false;
     /// The slots that the list in the preferences names.
     std::array<bool, SlotCount> _isListed{};
 };

@@ -4,6 +4,7 @@
 #include "support/engine_fixture.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -71,6 +72,41 @@ TEST_F(StorageTest, PreferencesLastAndADamagedFileIsKept)
     ExpectError("damaged");
     EXPECT_EQ(Preferences::GetInt("time", 4), 4);
     EXPECT_EQ(Files::Read(DataFolder() / "preferences.json.damaged"), "{\"time");
+}
+
+TEST_F(StorageTest, OnlyRegularFilesAreReadAndNoneBeyondItsLimit)
+{
+    const auto pipe = DataFolder() / "pipe";
+    const auto endless = DataFolder() / "endless";
+    const auto text = DataFolder() / "text";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", endless);
+    Files::Write(text, std::string(100, 'x'));
+    for (const auto& file : {pipe, endless, DataFolder()})
+        EXPECT_THROW(Files::Read(file), IoError) << file;
+    EXPECT_THROW(Files::Read(text, 99), DataError);
+    EXPECT_EQ(Files::Read(text, 100).size(), 100U);
+    EXPECT_TRUE(Files::CanWriteIn(DataFolder() / "new"));
+    EXPECT_FALSE(Files::CanWriteIn(text));
+    EXPECT_FALSE(Files::CanWriteIn(text / "below"));
+}
+
+TEST_F(StorageTest, PreferencesThatCannotBeReadAreKeptAsTheyAreUntilTheFirstChange)
+{
+    const auto file = DataFolder() / "preferences.json";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    ExpectError("cannot be read");
+    EXPECT_EQ(Preferences::GetInt("count", 4), 4);
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+    Preferences::SetInt("count", 1);
+    EXPECT_TRUE(std::filesystem::is_fifo(DataFolder() / "preferences.json.unreadable"));
+    EXPECT_EQ(Files::Read(file), R"({"count":1})");
+
+    Files::Write(file, "{" + std::string(Files::StoredFileLimit, ' ') + "}");
+    RestartEngine();
+    ExpectError("damaged");
+    EXPECT_EQ(Preferences::GetInt("count", 4), 4);
+    EXPECT_TRUE(Files::Exists(DataFolder() / "preferences.json.damaged"));
 }
 
 TEST_F(StorageTest, AnAddressCannotLeaveTheContentFolder)

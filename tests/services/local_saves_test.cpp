@@ -81,6 +81,21 @@ TEST_F(LocalSaves, DamageInOnePlaceLosesNothingElse)
     }
 }
 
+TEST_F(LocalSaves, AProfileThatCannotBeReadIsLeftAsItIsUntilItsNextSave)
+{
+    const auto file = DataFolder() / "SaveManager_AppSave.config";
+    std::filesystem::create_symlink("/dev/zero", file);
+    ExpectError("局外存档无法读取");
+    Launch();
+    EXPECT_EQ(Profile().GetResourceValue("RongYu"), 10);
+    EXPECT_EQ(std::filesystem::read_symlink(file), "/dev/zero");
+    Profile().AddResource("RongYu", 5);
+    Profile().Save();
+    EXPECT_EQ(std::filesystem::read_symlink(DataFolder() / "SaveManager_AppSave.config.unreadable"), "/dev/zero");
+    Launch();
+    EXPECT_EQ(Profile().GetResourceValue("RongYu"), 15);
+}
+
 TEST_F(LocalSaves, ASaveThatCannotBeWrittenFailsAndListsNothing)
 {
     Launch();

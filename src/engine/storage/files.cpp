@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,7 +29,12 @@ struct DataFolderSetting {
 
 class Descriptor {
 public:
-    Descriptor(const fs::path& file, int flags) : _number(::open(file.c_str(), flags | O_CLOEXEC, 0644)) {}
+    Descriptor(const fs::path& file, int flags)
+    {
+        do
+            _number = ::open(file.c_str(), flags | O_CLOEXEC, 0644);
+        while (_number < 0 && errno == EINTR);
+    }
     ~Descriptor()
     {
         if (IsOpen())
@@ -41,7 +47,7 @@ public:
     int Number() const { return _number; }
 
 private:
-    int _number;
+    int _number = -1;
 };
 
 void WriteToDisk(const fs::path& temporary, std::string_view bytes, const fs::path& file)
@@ -70,21 +76,32 @@ fs::path UserFolder(const char* variable, std::string_view belowHome, std::strin
 
 } // namespace
 
-std::string Read(const fs::path& file)
+std::string Read(const fs::path& file, std::size_t limit)
 {
-    const Descriptor in(file, O_RDONLY);
+    // Without O_NONBLOCK a pipe would hold the game until something writes into it.
+    const Descriptor in(file, O_RDONLY | O_NONBLOCK);
     if (!in.IsOpen())
         Fail("read", file);
+    struct stat status {};
+    if (::fstat(in.Number(), &status) != 0)
+        Fail("read", file);
+    if (!S_ISREG(status.st_mode))
+        throw IoError(fmt::format("cannot read {}: it is not a regular file", file.string()));
+    const auto tooLong = [&] { return DataError(fmt::format("{} is longer than {} bytes", file.string(), limit)); };
+    if (static_cast<std::uintmax_t>(status.st_size) > limit)
+        throw tooLong();
+
     std::string bytes;
-    std::error_code unknownSize;
-    if (const auto size = fs::file_size(file, unknownSize); !unknownSize)
-        bytes.reserve(size);
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[65536];
     while (const ssize_t count = ::read(in.Number(), buffer, sizeof(buffer))) {
-        if (count > 0)
+        if (count > 0) {
+            if (static_cast<std::size_t>(count) > limit - bytes.size())
+                throw tooLong();
             bytes.append(buffer, static_cast<std::size_t>(count));
-        else if (errno != EINTR)
+        } else if (errno != EINTR) {
             Fail("read", file);
+        }
     }
     return bytes;
 }
@@ -118,6 +135,11 @@ void Remove(const fs::path& file)
         Fail("remove", file, error);
 }
 
+bool TryLink(const fs::path& file, const fs::path& name)
+{
+    return ::link(file.c_str(), name.c_str()) == 0;
+}
+
 void Rename(const fs::path& from, const fs::path& to)
 {
     if (::rename(from.c_str(), to.c_str()) != 0)
@@ -127,10 +149,30 @@ void Rename(const fs::path& from, const fs::path& to)
 fs::path SetAside(const fs::path& file, std::string_view mark)
 {
     fs::path aside = fs::path(file) += fmt::format(".{}", mark);
-    for (int number = 2; Exists(aside); ++number)
+    const auto isTaken = [](const fs::path& name) {
+        std::error_code ignored;
+        return fs::exists(fs::symlink_status(name, ignored));
+    };
+    for (int number = 2; isTaken(aside); ++number)
         aside = fs::path(file) += fmt::format(".{}{}", mark, number);
     Rename(file, aside);
     return aside;
+}
+
+bool CanWriteIn(const fs::path& folder)
+{
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    if (!fs::is_directory(folder, ignored))
+        return false;
+    const fs::path trial = folder / ".can-write";
+    try {
+        Write(trial, "");
+        Remove(trial);
+        return true;
+    } catch (const IoError&) {
+        return false;
+    }
 }
 
 const fs::path& DataFolder()

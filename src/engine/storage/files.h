@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -7,15 +8,26 @@
 /// Whole files. Every failure throws an `IoError` that names the file and the reason.
 namespace Engine::Files {
 
-std::string Read(const std::filesystem::path& file);
+/// Far more than any file that the game keeps for the player: a save is some ten kilobytes.
+constexpr std::size_t StoredFileLimit = std::size_t{16} << 20;
+
+/// Never waits for a writer: what is not a regular file, such as a pipe, a device or a folder, cannot be read. A file
+/// longer than the limit throws a `DataError`, and is not read beyond it.
+std::string Read(const std::filesystem::path& file, std::size_t limit = SIZE_MAX);
 /// Replaces the file in one step, making its folder if need be: whatever happens, it is either old or new, and whole.
 void Write(const std::filesystem::path& file, std::string_view bytes);
+
 bool Exists(const std::filesystem::path& file);
 /// A file that is not there is no error.
 void Remove(const std::filesystem::path& file);
+/// Gives the file a second name, which keeps its bytes when the first is written over; false where that cannot be.
+bool TryLink(const std::filesystem::path& file, const std::filesystem::path& name);
 void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 /// Renames a damaged file to a name that is not taken, so that nothing overwrites it, and answers that name.
 std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view mark = "damaged");
+
+/// Makes the folder if need be, and tries a write in it.
+bool CanWriteIn(const std::filesystem::path& folder);
 
 /// Where this application keeps the player's files.
 const std::filesystem::path& DataFolder();

@@ -14,16 +14,30 @@ Preferences::Preferences() : _file(Files::DataFolder() / "preferences.json")
         return;
     std::string text;
     try {
-        text = Files::Read(_file);
+        text = Files::Read(_file, Files::StoredFileLimit);
+    } catch (const IoError& error) {
+        Log::Error("The preferences cannot be read and are left as they are: {}", error.what());
+        _isUnread = true;
+        return;
+    } catch (const DataError& error) {
+        SetAsideDamaged(error);
+        return;
+    }
+    try {
         DataNode stored = DataNode::ParseJson(text);
         if (!stored.IsMap())
             stored.Fail("expected a map");
         _values = std::move(stored);
     } catch (const std::runtime_error& error) {
-        Log::Error("The preferences are damaged and start afresh: {}", error.what());
         _damagedText = std::move(text);
-        Guard("setting the preferences aside", [&] { _damagedCopy = Files::SetAside(_file); });
+        SetAsideDamaged(error);
     }
+}
+
+void Preferences::SetAsideDamaged(const std::runtime_error& error)
+{
+    Log::Error("The preferences are damaged and start afresh: {}", error.what());
+    Guard("setting the preferences aside", [&] { _damagedCopy = Files::SetAside(_file); });
 }
 
 std::filesystem::path Preferences::DamagedCopy()
@@ -100,6 +114,11 @@ void Preferences::Set(std::string key, DataNode value)
 
 void Preferences::Commit(DataNode values)
 {
+    // What could not be read may still be whole; the new file must not take its place.
+    if (_isUnread) {
+        Files::SetAside(_file, "unreadable");
+        _isUnread = false;
+    }
     Files::Write(_file, values.ToJson());
     _values = std::move(values);
 }

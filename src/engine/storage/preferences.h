@@ -3,6 +3,7 @@
 #include "engine/core/data_node.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace Engine {
 
@@ -10,7 +11,7 @@ namespace Engine {
 /// written throws `IoError` and changes nothing. A value of another kind than the one asked for counts as absent.
 class Preferences {
 public:
-    /// Reads the file; a damaged one is set aside.
+    /// Reads the file; a damaged one is set aside, and one that cannot be read is set aside before the first change.
     Preferences();
 
     /// Where the damaged file was set aside when it was read, or empty.
@@ -31,11 +32,13 @@ public:
 private:
     static void Set(std::string key, DataNode value);
     void Commit(DataNode values);
+    void SetAsideDamaged(const std::runtime_error& error);
 
     std::filesystem::path _file;
     DataNode _values{DataNode::Kind::Map};
     std::string _damagedText;
     std::filesystem::path _damagedCopy;
+    bool _isUnread = false;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "ui/menus/main_panel.h"
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/platform/browser.h"
 #include "engine/storage/preferences.h"
@@ -51,7 +52,13 @@ bool IsTutorialCompleted()
 void StartTutorialGame()
 {
     GameModeDefaultInfo info{.Level = "D1", .IsTutorial = true};
-    if (std::string run = SaveManager::Instance().ReadDataFile(0); !run.empty())
+    std::string run;
+    // A new tutorial would soon save over the file that could not be read.
+    if (!Engine::Guard("reading the automatic save", [&] { run = SaveManager::Instance().ReadDataFile(0); })) {
+        Toast("存档已损坏，无法读取");
+        return;
+    }
+    if (!run.empty())
         info.Save = std::move(run);
     Menus::StartRun(std::move(info));
 }

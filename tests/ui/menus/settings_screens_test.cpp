@@ -113,6 +113,37 @@ TEST_F(SettingsScreens, WritesThatFailAreToldAndCostNoSave)
     EXPECT_TRUE(SaveManager::Instance().Saves[1]) << "the rewards are not on disk, so the run has to stay";
 }
 
+TEST_F(SettingsScreens, ASaveWhoseListCannotBeWrittenLeavesListAndSlotsAsTheyWere)
+{
+    BeginRun();
+    SaveManager::Instance().SaveDataFile(1, Mode().GetSaveData(), "旧存档");
+    const std::string old = SaveManager::Instance().ReadDataFile(1);
+    RunFor(2);
+    std::filesystem::create_directories(DataFolder() / "preferences.json.new/x");
+    ExpectError("could not be saved");
+    for (const char* row : {"SaveSetPanel/Slot1", "SaveSetPanel/Slot2"}) {
+        OpenSettings();
+        Ui.Tap("SettingPanel/Save");
+        Ui.Tap(row);
+        Ui.Tap("SaveSetPanel/Save");
+        EXPECT_EQ(ToastText(), "保存失败");
+        Ui.Tap("SaveSetPanel/Close");
+        Ui.Tap("SettingPanel/Close");
+    }
+    std::filesystem::remove_all(DataFolder() / "preferences.json.new");
+    for (const bool isRelaunched : {false, true}) {
+        if (isRelaunched)
+            Launch();
+        SCOPED_TRACE(isRelaunched ? "after a new launch" : "in the same game");
+        const SaveManager& slots = SaveManager::Instance();
+        ASSERT_TRUE(slots.Saves[1]);
+        EXPECT_EQ(slots.Saves[1]->Title, "旧存档");
+        EXPECT_EQ(slots.ReadDataFile(1), old);
+        EXPECT_FALSE(slots.Saves[2]);
+        EXPECT_FALSE(std::filesystem::exists(DataFolder() / "SaveManager_Save_2.save"));
+    }
+}
+
 TEST_F(SettingsScreens, AFightCannotBeSavedButCanBeGivenUp)
 {
     BeginRun();

@@ -72,7 +72,10 @@ void SaveReadPanel::RenderItems()
 void SaveReadPanel::OnClickSave()
 {
     std::string run;
-    Engine::Guard("reading a save", [&] { run = SaveManager::Instance().ReadDataFile(ChosenSlot()); });
+    if (!Engine::Guard("reading a save", [&] { run = SaveManager::Instance().ReadDataFile(ChosenSlot()); })) {
+        Toast("存档已损坏，无法读取");
+        return;
+    }
     if (run.empty()) {
         Toast("读取存档失败");
         return;

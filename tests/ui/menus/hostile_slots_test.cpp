@@ -1,0 +1,137 @@
+#include "engine/storage/files.h"
+#include "game/flow/d_battle_stage_procedure.h"
+#include "game/save/sample_runs.h"
+#include "services/save_manager.h"
+#include "support/game/menu_fixture.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What a player's disk may hold where a save should be. `Make` puts it at the slot's file; `run` is the sound save
+/// of another run, for rows that spoil one.
+struct HostileSlot {
+    const char* Name;
+    /// A part of the error that the refusal logs.
+    const char* Logged;
+    std::function<void(const fs::path& file, const std::string& run)> Make;
+};
+
+void PrintTo(const HostileSlot& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+/// A row whose slot file holds this text.
+HostileSlot Text(const char* name, const char* logged, std::function<std::string(const std::string& run)> text)
+{
+    return {name, logged,
+            [text](const fs::path& file, const std::string& run) { Engine::Files::Write(file, text(run)); }};
+}
+
+const HostileSlot Rows[] = {
+    {"Pipe", "not a regular file",
+     [](const fs::path& file, const std::string&) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+    {"LinkToAnEndlessDevice", "not a regular file",
+     [](const fs::path& file, const std::string&) { fs::create_symlink("/dev/zero", file); }},
+    {"Folder", "not a regular file",
+     [](const fs::path& file, const std::string&) { fs::create_directories(file / "inside"); }},
+    Text("LongerThanAnySave", "longer than",
+         [](const std::string& run) { return run + std::string(Engine::Files::StoredFileLimit, ' '); }),
+};
+
+/// Ends the test program if a step hangs, as one that waits for a pipe's writer would.
+class Watchdog {
+public:
+    explicit Watchdog(unsigned seconds) { ::alarm(seconds); }
+    ~Watchdog() { ::alarm(0); }
+};
+
+fs::path SlotFile(int slot)
+{
+    return Engine::Files::DataFolder() / fmt::format("{}_{}.save", SaveManager::KeySave, slot);
+}
+
+/// Each slot file as a look at the disk finds it: its kind, where it leads, and every byte it holds.
+std::vector<std::string> Disk()
+{
+    std::vector<std::string> found;
+    for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
+        const fs::path file = SlotFile(slot);
+        std::error_code error;
+        switch (fs::symlink_status(file, error).type()) {
+        case fs::file_type::not_found:
+            found.emplace_back("nothing");
+            break;
+        case fs::file_type::symlink:
+            found.push_back("a link to " + fs::read_symlink(file).string());
+            break;
+        case fs::file_type::regular:
+            found.push_back("a file of " + Engine::Files::Read(file));
+            break;
+        case fs::file_type::directory: {
+            std::string folder = "a folder of";
+            for (const auto& entry : fs::directory_iterator(file))
+                folder += " " + entry.path().filename().string();
+            found.push_back(folder);
+            break;
+        }
+        default:
+            found.push_back(fmt::format("a file of kind {}", static_cast<int>(fs::symlink_status(file).type())));
+        }
+    }
+    return found;
+}
+
+class HostileSlots : public MenuFixture, public testing::WithParamInterface<HostileSlot> {
+protected:
+    static bool IsBackAtTheMenu()
+    {
+        const GameModeDefault* mode = GameModeDefault::Current();
+        return UiDriver::IsShown("MainPanel") && !UiDriver::IsShown("GameLoadingPanel") && mode && mode->Info.IsMainUI;
+    }
+};
+
+TEST_P(HostileSlots, AreRefusedAndKeptAndLetAFinishedRunBeRemoved)
+{
+    const Watchdog watchdog(120);
+    LaunchAsVeteran();
+    const std::string other = Game::Save::SampleRuns::Backdrop();
+    SaveManager::Instance().SaveDataFile(2, other, "另一局");
+    SaveManager::Instance().SaveDataFile(3, "", "坏存档");
+    fs::remove(SlotFile(3));
+    GetParam().Make(SlotFile(3), other);
+    Launch();
+    SaveManager& slots = SaveManager::Instance();
+    const std::vector<std::string> before = Disk();
+
+    ExpectError(GetParam().Logged);
+    Ui.TapText("继续游戏");
+    Ui.Tap("SaveReadPanel/Slot3");
+    Ui.Tap("SaveReadPanel/Load");
+    EXPECT_TRUE(RunUntil([] { return ToastText() == "存档已损坏，无法读取" && IsBackAtTheMenu(); }, 5));
+    EXPECT_EQ(Disk(), before);
+
+    if (UiDriver::IsShown("SaveReadPanel"))
+        Ui.Tap("SaveReadPanel/Close");
+    Ui.TapText("开始游戏");
+    Ui.Tap("NewGameBoxPanel/Start");
+    FinishLoading();
+    Mode().AutoSaveData();
+    slots.SaveDataFile(1, Mode().GetSaveData(), "本局");
+    Mode().GetProcedure<DBattleStageProcedure>().SwitchToState(DBattleStageProcedure::Procedure::游戏结算);
+    Ui.WaitUntilShown("MessageBoxPanel");
+    RunFor(1);
+    Ui.TapText("领取奖励");
+    EXPECT_TRUE(RunUntil([&] { return IsBackAtTheMenu() && !slots.Saves[0] && !slots.Saves[1]; }, 10));
+    EXPECT_EQ(Disk(), (std::vector{std::string("nothing"), std::string("nothing"), before[2], before[3]}));
+    EXPECT_TRUE(slots.Saves[2] && slots.Saves[3]);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileSlots, testing::ValuesIn(Rows),
+                         [](const testing::TestParamInfo<HostileSlot>& row) { return std::string(row.param.Name); });
+
+} // namespace
