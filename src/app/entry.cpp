@@ -2,8 +2,10 @@
 
 #include "config/config_manager.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/runtime.h"
+#include "engine/storage/files.h"
 #include "engine/text/markup.h"
 #include "foundation/asset_manager.h"
 #include "foundation/audio/audio_manager.h"
@@ -33,6 +35,18 @@ void ShowStartFailure(std::string_view reason)
     UI::GetUI<UI::Panels::MessageBoxPanel>().Refresh("启动失败", text, "退出", quit, std::nullopt, {}).Show();
 }
 
+/// Before anything else, so that the player does not play long for nothing.
+Task<> SayThatNothingIsKept()
+{
+    const Engine::TaskSource<> read;
+    const std::string text = "存档文件夹无法写入：\n" + Engine::EscapeMarkup(Engine::Files::DataFolder().string()) +
+                             "\n本次游戏的进度、存档和设置都不会被保存。";
+    UI::GetUI<UI::Panels::MessageBoxPanel>()
+        .Refresh("无法保存", text, "继续", UI::Panels::ThenClose([read] { read.SetResult(); }), std::nullopt, {})
+        .Show();
+    co_await read;
+}
+
 } // namespace
 
 void Main::OnFirstFrame()
@@ -54,6 +68,10 @@ Task<> Main::Start()
     } catch (const std::exception& error) {
         ShowStartFailure(error.what());
         throw;
+    }
+    if (!Engine::Files::CanWriteIn(Engine::Files::DataFolder())) {
+        Log::Error("nothing can be written in {}", Engine::Files::DataFolder().string());
+        co_await SayThatNothingIsKept();
     }
     UI::GetUI<UI::Panels::GameLoadingPanel>().Open(false);
     co_await UserManager::Instance().Initialized();

@@ -56,6 +56,33 @@ protected:
     }
 };
 
+TEST_F(StartSequence, SaysOnceThatAFolderWhereNothingCanBeWrittenKeepsNothingAndGoesOn)
+{
+    ExpectError("nothing can be written");
+    ExpectError("cannot write");
+    fs::remove_all(DataFolder());
+    Engine::Files::Write(DataFolder(), "a file where the folder should be");
+    const auto isTold = [] {
+        return UiDriver::IsShown("MessageBoxPanel") &&
+               testing::Value(UiDriver::AllText("MessageBoxPanel"), HasSubstr("都不会被保存"));
+    };
+    LaunchGame();
+    int tellings = 0;
+    for (int frame = 0; frame < 400 && !UiDriver::IsShown("MainPanel"); ++frame) {
+        Step();
+        if (isTold()) {
+            ++tellings;
+            EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"), HasSubstr(DataFolder().string()));
+            Ui.TapText("继续");
+        }
+    }
+    Ui.WaitUntilHidden("GameLoadingPanel");
+    RunFor(3);
+    EXPECT_EQ(tellings, 1);
+    EXPECT_FALSE(isTold());
+    EXPECT_EQ(Engine::Files::Read(DataFolder()), "a file where the folder should be");
+}
+
 TEST_F(StartSequence, MakesTheServicesInOrderAndShowsTheMenuBehindTheLoadingScreen)
 {
     const std::vector<std::string> expected = {"TaptapManager",   "CosManager",  "AssetManager",   "AudioManager",
