@@ -1,9 +1,6 @@
-#include "config/config_manager.h"
-#include "config/keys.h"
 #include "engine/core/data_node.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
-#include "game/flow/d_battle_stage_procedure.h"
 #include "game/save/game_mode_default_save.h"
 #include "game/save/sample_runs.h"
 #include "services/save_manager.h"
@@ -26,14 +23,6 @@ protected:
         return DataFolder() / fmt::format("SaveManager_Save_{}.save", slot);
     }
 
-    std::vector<std::string> SlotFiles() const
-    {
-        std::vector<std::string> files;
-        for (int slot = 0; slot < SaveManager::SlotCount; ++slot)
-            files.push_back(Files::Exists(SlotFile(slot)) ? Files::Read(SlotFile(slot)) : "");
-        return files;
-    }
-
     /// The menu's sample run as the run of that id, changed as the function says.
     static std::string Run(std::string id, const std::function<void(DataNode&)>& change = {})
     {
@@ -44,24 +33,6 @@ protected:
         return run.ToJson();
     }
 
-    static std::vector<DataNode>& Builds(DataNode& run) { return run.Find("Builds")->Items(); }
-
-    static bool IsWall(const DataNode& build)
-    {
-        const cfg::data::Build* row = Manager::GameTables().TBBuild.GetOrDefault(build["Info"].AsText());
-        return row && std::ranges::count(row->Classifieds, Manager::BuildType::ChengQiang) > 0;
-    }
-
-    void Settle()
-    {
-        Mode().GetProcedure<DBattleStageProcedure>().SwitchToState(DBattleStageProcedure::Procedure::游戏结算);
-        Ui.WaitUntilShown("MessageBoxPanel");
-        RunFor(1);
-        Ui.TapText("领取奖励");
-        Ui.WaitUntilShown("MainPanel");
-        FinishLoading();
-    }
-
     void BeginNewRun()
     {
         Ui.TapText("开始游戏");
@@ -70,53 +41,6 @@ protected:
         ASSERT_FALSE(Mode().Info.IsMainUI);
     }
 };
-
-TEST_F(DamagedFiles, ASlotThatCannotBeRestoredIsRefusedAndOutlivesASettlement)
-{
-    LaunchAsVeteran();
-    const auto renameAll = [](DataNode& run, const std::function<bool(const DataNode&)>& isRenamed) {
-        for (DataNode& build : Builds(run)) {
-            if (!build["Info"].IsNull() && isRenamed(build))
-                build.Set("Info", DataNode::FromText("新版" + build["Info"].AsText()));
-        }
-    };
-    const std::pair<std::string, std::string> slots[] = {
-        {Run("every key unknown", [&](DataNode& run) { renameAll(run, [](const DataNode&) { return true; }); }),
-         "restores 0 of"},
-        {Run("most keys unknown",
-             [&](DataNode& run) { renameAll(run, [](const DataNode& build) { return !IsWall(build); }); }),
-         "buildings and a wall"},
-        // Far more entries than the board has tiles, in a file of no suspicious size.
-        {Run("too many entries",
-             [](DataNode& run) {
-                 const std::vector<DataNode> town = Builds(run);
-                 while (Builds(run).size() < 20'000)
-                     Builds(run).push_back(town[Builds(run).size() % town.size()]);
-             }),
-         "more buildings than the board has tiles"},
-        {R"({"Id":"wrong shape","Builds":{"X":1,"Y":1,"Info":"101"}})", "Builds"},
-    };
-    for (int slot = 0; slot < SaveManager::SlotCount; ++slot)
-        SaveManager::Instance().SaveDataFile(slot, slots[slot].first, fmt::format("存档{}", slot));
-    const std::vector<std::string> files = SlotFiles();
-
-    for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
-        SCOPED_TRACE(slots[slot].second);
-        ExpectError(slots[slot].second);
-        Ui.TapText("继续游戏");
-        Ui.Tap(fmt::format("SaveReadPanel/Slot{}", slot));
-        Ui.Tap("SaveReadPanel/Load");
-        FinishLoading();
-        EXPECT_TRUE(UiDriver::IsShown("MainPanel"));
-        EXPECT_TRUE(Mode().Info.IsMainUI);
-        EXPECT_EQ(ToastText(), "存档已损坏，无法读取");
-        EXPECT_EQ(SlotFiles(), files);
-    }
-
-    BeginNewRun();
-    Settle();
-    EXPECT_EQ(SlotFiles(), files);
-}
 
 TEST_F(DamagedFiles, ACutOffPreferencesFileCostsNeitherTheRunsNorThePlayersIdentity)
 {

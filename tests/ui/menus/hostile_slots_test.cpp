@@ -1,3 +1,6 @@
+#include "config/config_manager.h"
+#include "config/keys.h"
+#include "engine/core/data_node.h"
 #include "engine/storage/files.h"
 #include "game/flow/d_battle_stage_procedure.h"
 #include "game/save/sample_runs.h"
@@ -32,6 +35,34 @@ HostileSlot Text(const char* name, const char* logged, std::function<std::string
             [text](const fs::path& file, const std::string& run) { Engine::Files::Write(file, text(run)); }};
 }
 
+/// A row whose slot file holds the run with its buildings changed as the function says.
+HostileSlot Town(const char* name, const char* logged,
+                 std::function<void(std::vector<Engine::DataNode>& builds)> change)
+{
+    return Text(name, logged, [change](const std::string& run) {
+        Engine::DataNode record = Engine::DataNode::ParseJson(run);
+        change(record.Find("Builds")->Items());
+        return record.ToJson();
+    });
+}
+
+/// As a newer version would name the buildings for which the filter holds.
+void Rename(std::vector<Engine::DataNode>& builds, const std::function<bool(const cfg::data::Build&)>& filter)
+{
+    for (Engine::DataNode& build : builds) {
+        if (build["Info"].IsNull())
+            continue;
+        const cfg::data::Build* row = Manager::GameTables().TBBuild.GetOrDefault(build["Info"].AsText());
+        if (row && filter(*row))
+            build.Set("Info", Engine::DataNode::FromText("新版" + row->Key));
+    }
+}
+
+bool IsWall(const cfg::data::Build& row)
+{
+    return std::ranges::count(row.Classifieds, Manager::BuildType::ChengQiang) > 0;
+}
+
 const HostileSlot Rows[] = {
     {"Pipe", "not a regular file",
      [](const fs::path& file, const std::string&) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
@@ -41,6 +72,19 @@ const HostileSlot Rows[] = {
      [](const fs::path& file, const std::string&) { fs::create_directories(file / "inside"); }},
     Text("LongerThanAnySave", "longer than",
          [](const std::string& run) { return run + std::string(Engine::Files::StoredFileLimit, ' '); }),
+    Text("ValidJsonOfTheWrongShape", "Builds: expected a list",
+         [](const std::string&) { return std::string(R"({"Id":"wrong shape","Builds":{"X":1,"Y":1,"Info":"101"}})"); }),
+    Town("EveryBuildingOfANewerVersion", "and no wall",
+         [](std::vector<Engine::DataNode>& builds) { Rename(builds, [](const cfg::data::Build&) { return true; }); }),
+    Town("MostBuildingsOfANewerVersion", "and a wall",
+         [](std::vector<Engine::DataNode>& builds) { Rename(builds, [](const auto& row) { return !IsWall(row); }); }),
+    // Far more entries than the board has tiles, in a file of no suspicious size.
+    Town("MoreBuildingsThanTiles", "more buildings than the board has tiles",
+         [](std::vector<Engine::DataNode>& builds) {
+             const std::vector<Engine::DataNode> town = builds;
+             while (builds.size() < 20'000)
+                 builds.push_back(town[builds.size() % town.size()]);
+         }),
 };
 
 /// Ends the test program if a step hangs, as one that waits for a pipe's writer would.
