@@ -6,6 +6,18 @@ set(ASSET_DIR ${CONTENT_DIR}/Assets/ABAssets)
 file(MAKE_DIRECTORY ${ASSET_DIR})
 add_custom_target(content ALL)
 
+# A cross build runs the content compilers of a build for the building machine, found in this folder.
+set(HOST_TOOLS_DIR "" CACHE PATH "The build for the building machine whose content compilers a cross build runs")
+
+# import_host_tool(<name>) stands for the compiler of that name.
+function(import_host_tool name)
+    if(NOT EXISTS ${HOST_TOOLS_DIR}/${name})
+        message(FATAL_ERROR "A cross build needs ${name} built for this machine in HOST_TOOLS_DIR")
+    endif()
+    add_executable(${name} IMPORTED GLOBAL)
+    set_target_properties(${name} PROPERTIES IMPORTED_LOCATION ${HOST_TOOLS_DIR}/${name})
+endfunction()
+
 # add_content(<name> <output>...) makes the outputs of custom commands part of `content`.
 function(add_content name)
     add_custom_target(${name} DEPENDS ${ARGN})

@@ -5,10 +5,13 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # Without this, ccache passes over every file that uses a precompiled header.
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-# install_packages play|test
+# install_packages play|test|arm64 installs the packages of that section of packages.txt and of those before it.
 install_packages() {
     local stop='' wanted missing=() package as_root=()
-    [[ $1 == play ]] && stop='/^\[test\]/,$d'
+    case $1 in
+        play) stop='/^\[test\]/,$d' ;;
+        test) stop='/^\[arm64\]/,$d' ;;
+    esac
     mapfile -t wanted < <(sed -e "$stop" -e '/^[#[]/d' -e '/^$/d' scripts/packages.txt)
 
     if ! grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release; then

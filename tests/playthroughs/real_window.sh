@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Plays the tutorial's first sheet in the real program, with real clicks, and ends it with SIGTERM.
-# Usage, on a display of its own: xvfb-run real_window.sh PROGRAM
+# Usage, on a display of its own: xvfb-run real_window.sh [EMULATOR...] PROGRAM
 set -euo pipefail
 
-readonly program=$1
+# The program may follow an emulator that runs it.
+readonly program=("$@")
 readonly patience=240
 readonly home=$(mktemp -d)
 readonly log=$home/stderr
@@ -64,7 +65,7 @@ try_to_build() {
 
 # Mesa leaks, which is not the game's doing.
 ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=$home/config \
-    "$program" --data-dir "$home/data" --seed 1 2>"$log" &
+    "${program[@]}" --data-dir "$home/data" --seed 1 2>"$log" &
 game=$!
 
 repeat_until "its window opened" find_window

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts the real program on machines that lack something. Each must get one line of advice and a failing exit status.
-# Usage: refused_starts.sh PROGRAM
+# Usage: refused_starts.sh [EMULATOR...] PROGRAM
 set -euo pipefail
 
-readonly program=$1
+# The program may follow an emulator that runs it.
+readonly program=("$@")
 readonly home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 
@@ -24,6 +25,6 @@ expect_refusal() {
 
 echo "<fontconfig><dir>$home</dir><cachedir>$home</cachedir></fontconfig>" >"$home/fonts.conf"
 
-expect_refusal "set DISPLAY" "$program"
-expect_refusal "--content-dir" "$program" --content-dir "$home/nowhere"
-expect_refusal "fonts-noto-cjk" env FONTCONFIG_FILE="$home/fonts.conf" "$program"
+expect_refusal "set DISPLAY" "${program[@]}"
+expect_refusal "--content-dir" "${program[@]}" --content-dir "$home/nowhere"
+expect_refusal "fonts-noto-cjk" env FONTCONFIG_FILE="$home/fonts.conf" "${program[@]}"

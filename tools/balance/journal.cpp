@@ -5,6 +5,7 @@
 #include "support/game/player/build_order.h"
 #include "support/game/player/garrison.h"
 #include "support/game/player/town.h"
+#include "trace.h"
 
 #include <fmt/format.h>
 
@@ -43,10 +44,15 @@ void PrintBoard()
 
 } // namespace
 
-void PrintJournal(const Playthrough::Setup& setup, const std::string& record)
+void PrintJournal(const Playthrough::Setup& setup, const std::string& record, const std::string& trace)
 {
     Game game;
     game.BeforeBattle = PrintTown;
+    std::ofstream traced;
+    if (!trace.empty()) {
+        traced.open(trace);
+        game.EachWeek = [&](int week) { TraceLine(traced, fmt::format("week {}", week), Mode().GetSaveData()); };
+    }
     const Playthrough::Outcome outcome = game.Play(setup);
 
     fmt::print("fallen/sent (seconds):");
@@ -56,8 +62,14 @@ void PrintJournal(const Playthrough::Setup& setup, const std::string& record)
     fmt::print("\n{} after {} waves\n", endings.at(static_cast<std::size_t>(outcome.End)), outcome.WavesBeaten);
     PrintTown();
     PrintBoard();
-    if (!record.empty() && !(std::ofstream(record) << Mode().GetSaveData() << '\n'))
+    const std::string ending = Mode().GetSaveData();
+    if (!record.empty() && !(std::ofstream(record) << ending << '\n'))
         throw std::runtime_error("cannot write " + record);
+    if (!trace.empty()) {
+        TraceLine(traced, "end", ending);
+        if (!traced.flush())
+            throw std::runtime_error("cannot write " + trace);
+    }
 }
 
 } // namespace Balance

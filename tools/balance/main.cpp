@@ -3,6 +3,7 @@
 #include "game/mode/country_helper.h"
 #include "journal.h"
 #include "sweep.h"
+#include "trace.h"
 
 #include <CLI/CLI.hpp>
 
@@ -38,6 +39,8 @@ int main(int argc, char** argv)
     Balance::SweepOptions options{.Countries = countries};
     Setup setup;
     std::string record;
+    std::string trace;
+    std::array<std::string, 2> traces;
 
     CLI::App app("Plays the game with the scripted player. Without a command it prints the whole table of results.");
     app.fallthrough();
@@ -57,14 +60,19 @@ int main(int argc, char** argv)
     game->add_option("--seed", setup.Seed);
     game->add_option("--seconds", setup.MaxSeconds, "Stop after this much play");
     game->add_option("--record", record, "Save the game into this file when it stops");
+    game->add_option("--trace", trace, "Save the game into this file as each week begins, and when it stops");
+    CLI::App* compare = app.add_subcommand("compare", "Where two traces of the same game part");
+    compare->add_option("traces", traces)->required()->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
     try {
         if (*game) {
             setup.Country = options.Countries.front();
-            Balance::PrintJournal(setup, record);
+            Balance::PrintJournal(setup, record, trace);
             return 0;
         }
+        if (*compare)
+            return Balance::CompareTraces(traces[0], traces[1]) ? 0 : 1;
         Balance::PrintSweepHeader(options);
         if (*row)
             return Balance::PrintSweep(setup, options) ? 0 : 1;

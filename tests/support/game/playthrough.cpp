@@ -3,6 +3,7 @@
 #include "config/config_manager.h"
 #include "game/flow/d_battle_stage_procedure.h"
 #include "game/flow/player_troops_data.h"
+#include "game/mode/game_tools.h"
 #include "game/units/fight_character_default.h"
 #include "services/app_save_manager.h"
 #include "support/game/player/moves.h"
@@ -73,8 +74,13 @@ Playthrough::Outcome Playthrough::Play(const Setup& setup)
     Outcome outcome;
     bool wasFighting = false;
     int pausedFrames = 0;
+    int week = 0;
 
     while (Town::WavesBeaten() < setup.MaxWaves && Mode().GetTime() < setup.MaxSeconds) {
+        if (EachWeek && GameTools::TimeToWeekly(Mode().GetTime()) != week) {
+            week = GameTools::TimeToWeekly(Mode().GetTime());
+            EachWeek(week);
+        }
         if (setup.IsIdle)
             Player::Moves::DeclineOffer();
         else

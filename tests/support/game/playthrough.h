@@ -36,6 +36,8 @@ public:
 
     /// Called with the town as each fight begins.
     std::function<void()> BeforeBattle;
+    /// Called with the week's number as each week begins, the first included.
+    std::function<void(int)> EachWeek;
 
     /// The game is still there afterwards, to be looked at.
     Outcome Play(const Setup& setup);
