@@ -147,12 +147,23 @@ void SaveManager::RemoveDataFileByKey(std::string_view id)
 
 void SaveManager::AppSaveDataFile(std::string_view data)
 {
-    // What could not be read may still be whole; the new file must not take its place.
-    if (_isAppSaveUnread) {
-        Files::SetAside(ProfileFile(), "unreadable");
-        _isAppSaveUnread = false;
-    }
+    KeepUnreadableAppSaveFile();
     Files::Write(ProfileFile(), data);
+}
+
+// What could not be read may still be whole; the new file must not take its place.
+void SaveManager::KeepUnreadableAppSaveFile()
+{
+    if (!_isAppSaveUnread)
+        return;
+    _unreadableAppSave = Files::SetAside(ProfileFile(), "unreadable");
+    _isAppSaveUnread = false;
+}
+
+std::filesystem::path SaveManager::SetUnreadableAppSaveFileAside()
+{
+    Engine::Guard("setting the unreadable profile aside", [this] { KeepUnreadableAppSaveFile(); });
+    return _unreadableAppSave;
 }
 
 std::string SaveManager::ReadAppSaveFile()
@@ -160,6 +171,7 @@ std::string SaveManager::ReadAppSaveFile()
     try {
         return ReadIfPresent(ProfileFile());
     } catch (const Engine::IoError&) {
+        _unreadableAppSave = ProfileFile();
         _isAppSaveUnread = true;
         throw;
     }

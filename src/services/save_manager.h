@@ -42,6 +42,9 @@ public:
     void ClearAppSaveFile();
     /// Moves a damaged profile file out of the way, so that the next save does not overwrite it; answers where to.
     std::filesystem::path SetAppSaveFileAside();
+    /// Sets a profile file that could not be read aside now, as the next write would, and answers where it lies;
+    /// empty when it was read.
+    std::filesystem::path SetUnreadableAppSaveFileAside();
 
     /// Puts the profile and all slots into the cloud as one package, or restores them from it.
     bool UploadCloudStorage(const std::string& filePath);
@@ -54,10 +57,13 @@ private:
     static SaveInfos RebuildSaveInfos();
     void WriteSaveInfos(const SaveInfos& saves);
     void KeepUnlistedFile(int index) const;
+    void KeepUnreadableAppSaveFile();
     Task<> AutoSaveCloudStorage();
 
     double _lastAutoSaveRealtime = 0;
     bool _isAppSaveUnread = false;
+    /// Where the profile file that could not be read lies, or empty.
+    std::filesystem::path _unreadableAppSave;
     /// The slots that the list in the preferences names.
     std::array<bool, SlotCount> _isListed{};
 };

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 using testing::HasSubstr;
 
 namespace {
@@ -127,5 +129,57 @@ TEST_F(DamagedFiles, ADamagedProfileIsToldWithWhereItsCopyLies)
     EXPECT_TRUE(Mode().Save->GetIsTutorial());
     EXPECT_EQ(Files::Read(profile.string() + ".damaged"), stored.substr(0, stored.size() / 2));
 }
+
+/// A settings or profile file that the game cannot read: what stands in its place, and what the player is told.
+struct UnreadableFile {
+    const char* Name;
+    const char* File;
+    const char* Logged;
+    const char* Told;
+    bool IsPipe;
+};
+
+void PrintTo(const UnreadableFile& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+class UnreadableFiles : public DamagedFiles, public testing::WithParamInterface<UnreadableFile> {};
+
+TEST_P(UnreadableFiles, AreToldWithWhereTheyAreKept)
+{
+    LaunchAsVeteran();
+    const std::filesystem::path file = DataFolder() / GetParam().File;
+    Files::Remove(file);
+    if (GetParam().IsPipe)
+        ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    else
+        std::filesystem::create_directories(file / "inside");
+
+    ExpectError(GetParam().Logged);
+    Launch();
+    Ui.WaitUntilShown("MessageBoxPanel");
+    const std::string told = UiDriver::AllText("MessageBoxPanel");
+    EXPECT_THAT(told, HasSubstr(GetParam().Told));
+    const std::filesystem::path kept = file.string() + ".unreadable";
+    EXPECT_THAT(told, HasSubstr(kept.string()));
+    const auto kind = std::filesystem::symlink_status(kept).type();
+    if (GetParam().IsPipe)
+        EXPECT_EQ(kind, std::filesystem::file_type::fifo);
+    else
+        EXPECT_TRUE(std::filesystem::is_directory(kept / "inside"));
+    Ui.TapText("确认");
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnreadableFiles,
+                         testing::Values(UnreadableFile{"PreferencesAsAPipe", "preferences.json",
+                                                        "The preferences cannot be read", "设置文件无法读取", true},
+                                         UnreadableFile{"PreferencesAsAFolder", "preferences.json",
+                                                        "The preferences cannot be read", "设置文件无法读取", false},
+                                         UnreadableFile{"ProfileAsAPipe", "SaveManager_AppSave.config",
+                                                        "局外存档无法读取", "局外存档无法读取", true},
+                                         UnreadableFile{"ProfileAsAFolder", "SaveManager_AppSave.config",
+                                                        "局外存档无法读取", "局外存档无法读取", false}),
+                         [](const testing::TestParamInfo<UnreadableFile>& row) { return std::string(row.param.Name); });
 
 } // namespace

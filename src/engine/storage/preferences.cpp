@@ -17,6 +17,7 @@ Preferences::Preferences() : _file(Files::DataFolder() / "preferences.json")
         text = Files::Read(_file, Files::StoredFileLimit);
     } catch (const IoError& error) {
         Log::Error("The preferences cannot be read and are left as they are: {}", error.what());
+        _unreadable = _file;
         _isUnread = true;
         return;
     } catch (const DataError& error) {
@@ -58,6 +59,13 @@ std::string Preferences::SalvageText(std::string_view key)
     if (end == std::string::npos || text[end] != '"')
         return {};
     return text.substr(valueBegin, end - valueBegin);
+}
+
+std::filesystem::path Preferences::SetUnreadableAside()
+{
+    Preferences& preferences = Shared<Preferences>();
+    Guard("setting the unreadable preferences aside", [&] { preferences.KeepUnreadable(); });
+    return preferences._unreadable;
 }
 
 bool Preferences::Has(std::string_view key)
@@ -114,13 +122,18 @@ void Preferences::Set(std::string key, DataNode value)
 
 void Preferences::Commit(DataNode values)
 {
-    // What could not be read may still be whole; the new file must not take its place.
-    if (_isUnread) {
-        Files::SetAside(_file, "unreadable");
-        _isUnread = false;
-    }
+    KeepUnreadable();
     Files::Write(_file, values.ToJson());
     _values = std::move(values);
+}
+
+// What could not be read may still be whole; the new file must not take its place.
+void Preferences::KeepUnreadable()
+{
+    if (!_isUnread)
+        return;
+    _unreadable = Files::SetAside(_file, "unreadable");
+    _isUnread = false;
 }
 
 } // namespace Engine

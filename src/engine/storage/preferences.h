@@ -18,6 +18,9 @@ public:
     static std::filesystem::path DamagedCopy();
     /// A text value that still stands whole in the damaged file, or empty.
     static std::string SalvageText(std::string_view key);
+    /// Sets a file that could not be read aside now, as the first change would, and answers where it lies; empty
+    /// when the file was read.
+    static std::filesystem::path SetUnreadableAside();
 
     static bool Has(std::string_view key);
     static std::string GetText(std::string_view key, std::string_view fallback = {});
@@ -33,11 +36,14 @@ private:
     static void Set(std::string key, DataNode value);
     void Commit(DataNode values);
     void SetAsideDamaged(const std::runtime_error& error);
+    void KeepUnreadable();
 
     std::filesystem::path _file;
     DataNode _values{DataNode::Kind::Map};
     std::string _damagedText;
     std::filesystem::path _damagedCopy;
+    /// Where the file that could not be read lies, or empty.
+    std::filesystem::path _unreadable;
     bool _isUnread = false;
 };
 

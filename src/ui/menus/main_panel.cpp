@@ -261,7 +261,7 @@ void MainPanel::ShowNotice()
     }
 }
 
-/// Once, after a start that found the settings or the profile damaged and set them aside.
+/// Once, after a start that found the settings or the profile damaged, or could not read them, and set them aside.
 bool MainPanel::ShowDamageNotice()
 {
     if (std::exchange(_isDamageTold, true))
@@ -269,8 +269,14 @@ bool MainPanel::ShowDamageNotice()
     std::vector<std::string> lines;
     if (const auto copy = Engine::Preferences::DamagedCopy(); !copy.empty())
         lines.push_back("设置文件已损坏，设置已重置。损坏的文件已另存为：\n" + Engine::EscapeMarkup(copy.string()));
+    if (const auto copy = Engine::Preferences::SetUnreadableAside(); !copy.empty())
+        lines.push_back("设置文件无法读取，设置已重置。原文件已另存为：\n" + Engine::EscapeMarkup(copy.string()));
     if (const auto& copy = AppSaveManager::Instance().DamagedCopy; !copy.empty()) {
         lines.push_back("局外存档已损坏，功勋、荣誉、研究、成就和新手教程进度已重置。损坏的文件已另存为：\n" +
+                        Engine::EscapeMarkup(copy.string()));
+    }
+    if (const auto copy = SaveManager::Instance().SetUnreadableAppSaveFileAside(); !copy.empty()) {
+        lines.push_back("局外存档无法读取，功勋、荣誉、研究、成就和新手教程进度已重置。原文件已另存为：\n" +
                         Engine::EscapeMarkup(copy.string()));
     }
     if (lines.empty())
