@@ -301,8 +301,12 @@ TEST_F(Online, ACredentialReplyAfterTheLogoutIsIgnoredAndNothingMovesWithoutCred
     Finish(User().LoginTapTap());
     ASSERT_TRUE(Await([&] { return Server.CountOf("/CloudStorageSts") == fetches + 1; }));
     Finish(User().Logout());
-    const auto later = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
-    Await([&] { return std::chrono::steady_clock::now() > later; });
+    // Frames at the pace of real time: long enough for the reply to come, too short for credentials to come due.
+    for (const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+         std::chrono::steady_clock::now() < later;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step();
+    }
     EXPECT_EQ(credentials.SecretId + credentials.SecretKey + credentials.SessionToken, "");
     EXPECT_EQ(credentials.KeyTime, ";");
 
