@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 using namespace Engine;
 using testing::ElementsAre;
 
@@ -50,6 +52,24 @@ TEST(Handle, EndsWithItsObjectAndLifeHandleWithItsLife)
     const Handle<Counter> slotTaker = *counter;
     EXPECT_FALSE(handle || secondLife);
     EXPECT_NE(handle, slotTaker);
+}
+
+TEST(Handle, IsTakenOnTheMainThreadOnly)
+{
+    Counter mine;
+    Counter theirs;
+    const Handle<Counter> handle = mine;
+    std::exception_ptr error;
+    std::thread([&] {
+        try {
+            [[maybe_unused]] const Handle<Counter> refused = theirs;
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }).join();
+    ASSERT_TRUE(error);
+    EXPECT_THROW(std::rethrow_exception(error), InvalidOperationError);
+    EXPECT_TRUE(handle && Handle<Counter>(theirs));
 }
 
 TEST(Multicast, ComparesByTargetAndFunction)
