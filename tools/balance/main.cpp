@@ -1,5 +1,7 @@
 // Measures the game's balance by letting the scripted player play it. See docs/content.md.
 
+#include "engine/assets/asset.h"
+#include "engine/storage/files.h"
 #include "game/mode/country_helper.h"
 #include "journal.h"
 #include "sweep.h"
@@ -66,6 +68,11 @@ int main(int argc, char** argv)
     CLI11_PARSE(app, argc, argv);
 
     try {
+        // The games load the content compiled beside this program, as the tests do.
+        if (const auto content = Engine::Files::ExecutableFolder() / "content";
+            !std::filesystem::is_directory(content / Engine::AssetRoot))
+            throw std::runtime_error("there is no compiled content in " + content.string() +
+                                     "; build it with scripts/balance, or build the target content");
         if (*game) {
             setup.Country = options.Countries.front();
             Balance::PrintJournal(setup, record, trace);
