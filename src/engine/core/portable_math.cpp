@@ -20,7 +20,7 @@ constexpr double Ln2 = 0x1.62e42fefa39efp-1;
 constexpr double TanEighthPi = 0x1.a827999fcef32p-2;
 constexpr float NotANumber = std::numeric_limits<float>::quiet_NaN();
 
-/// The nearest whole number, halves away from zero, for |value| below 2^51.
+/// The nearest whole number, halves to the even one, for |value| below 2^51.
 double Nearest(double value)
 {
     constexpr double shift = 0x1.8p52;
