@@ -59,6 +59,8 @@ TEST(PortableMath, GivesTheNearestFloatWhereLibrariesRoundEitherWay)
         {"Sin(pi/2)", Sin(0x1.921fb6p+0f), 1},
         {"Sin(pi)", Sin(0x1.921fb6p+1f), -0x1.777a5cp-24f},
         {"Sin(-2.5)", Sin(-2.5f), -0x1.326afp-1f},
+        {"Sin(875467.6)", Sin(0x1.ab7974p+19f), 0x1.d60a1ep-13f},
+        {"Sin(949433.7)", Sin(0x1.cf9736p+19f), 0x1.93bf0ap-2f},
         {"Sin(1e6)", Sin(1e6f), -0x1.6664b2p-2f},
         {"Sin(3e7)", Sin(3e7f), 0x1.eda27cp-1f},
         {"Sin(1e20)", Sin(1e20f), 0x1.502ad2p-1f},
