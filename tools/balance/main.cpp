@@ -68,6 +68,8 @@ int main(int argc, char** argv)
     CLI11_PARSE(app, argc, argv);
 
     try {
+        if (*compare)
+            return Balance::CompareTraces(traces[0], traces[1]) ? 0 : 1;
         // The games load the content compiled beside this program, as the tests do.
         if (const auto content = Engine::Files::ExecutableFolder() / "content";
             !std::filesystem::is_directory(content / Engine::AssetRoot))
@@ -78,8 +80,6 @@ int main(int argc, char** argv)
             Balance::PrintJournal(setup, record, trace);
             return 0;
         }
-        if (*compare)
-            return Balance::CompareTraces(traces[0], traces[1]) ? 0 : 1;
         Balance::PrintSweepHeader(options);
         if (*row)
             return Balance::PrintSweep(setup, options) ? 0 : 1;
