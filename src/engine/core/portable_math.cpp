@@ -116,15 +116,10 @@ double AtanUnit(double t)
     return base + 2 * (t - t * t2 * sum);
 }
 
-} // namespace
-
-float Sin(float radians)
+/// The sine of r and so many quarter turns more, for a remainder r of `QuarterTurns`.
+float SinAfterQuarters(double r, int quarter)
 {
-    if (radians - radians != 0)
-        return NotANumber;
-    int quarter = 0;
-    const double r = QuarterTurns(radians, quarter);
-    switch (quarter) {
+    switch (quarter & 3) {
     case 0:
         return static_cast<float>(SinNear(r));
     case 1:
@@ -136,22 +131,25 @@ float Sin(float radians)
     }
 }
 
+} // namespace
+
+float Sin(float radians)
+{
+    if (radians - radians != 0)
+        return NotANumber;
+    int quarter = 0;
+    const double r = QuarterTurns(radians, quarter);
+    return SinAfterQuarters(r, quarter);
+}
+
 float Cos(float radians)
 {
     if (radians - radians != 0)
         return NotANumber;
     int quarter = 0;
     const double r = QuarterTurns(radians, quarter);
-    switch (quarter) {
-    case 0:
-        return static_cast<float>(CosNear(r));
-    case 1:
-        return static_cast<float>(-SinNear(r));
-    case 2:
-        return static_cast<float>(-CosNear(r));
-    default:
-        return static_cast<float>(SinNear(r));
-    }
+    // The cosine is the sine a quarter turn on.
+    return SinAfterQuarters(r, quarter + 1);
 }
 
 float Atan2(float y, float x)
