@@ -12,8 +12,10 @@ using namespace QuenloTools;
 
 Quenlo::Quenlo(QuenloConfig config) : Config(std::move(config))
 {
-    // The queue is made here, on the main thread, so that a form posted from another thread finds it.
+    // The queue and the client's lifetime are made here, on the main thread, so that a form posted from another
+    // thread only reads them.
     MainThreadDispatcher::Instance();
+    Existence();
 }
 
 void Quenlo::LogAddress(std::string_view address)

@@ -123,7 +123,11 @@ private:
     template <class T>
     static Task<T> PostQueued(const Quenlo* client, std::string url, std::string body)
     {
+        // The constructor opened the client's lifetime on the main thread, so this only reads it.
+        const Lifetime existence = client->Existence();
         co_await MainThreadTurn();
+        if (!existence)
+            throw Engine::CancelledError();
         co_return co_await Parsed<T>(client->PostJson(url, std::move(body)));
     }
     Task<std::string> Send(Engine::HttpRequest request) const;
