@@ -8,6 +8,10 @@ set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
 cmake_path(ABSOLUTE_PATH CMAKE_CURRENT_LIST_DIR NORMALIZE OUTPUT_VARIABLE source_dir)
 set(CMAKE_SYSROOT ${source_dir}/../build/arm64-sysroot)
 cmake_path(NORMAL_PATH CMAKE_SYSROOT)
+# The host's GNU ld knows only its own processor unless binutils for ARM happen to be installed; mold links for both.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -fuse-ld=mold)
+set(CMAKE_SHARED_LINKER_FLAGS_INIT -fuse-ld=mold)
+set(CMAKE_MODULE_LINKER_FLAGS_INIT -fuse-ld=mold)
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static -L ${CMAKE_SYSROOT})
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
