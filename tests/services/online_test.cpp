@@ -253,7 +253,7 @@ TEST_F(Online, ARefusedRenewalKeepsTheCredentialsAndIsRepeatedOnlyForATransfer)
     EXPECT_FALSE(CosManager::Instance().HasCredentials());
 }
 
-TEST_F(Online, ADownloadTellsItsProgressAsTheBytesArrive)
+TEST_F(Online, ADownloadTellsItsProgressAsTheBytesArriveAndARefusalTellsNone)
 {
     using namespace std::chrono_literals;
     // Four pieces of 100 bytes, each after a pause: one reply with a length, one in chunks.
@@ -274,12 +274,22 @@ TEST_F(Online, ADownloadTellsItsProgressAsTheBytesArrive)
     store.Get("/bucket/chunked", [&](const httplib::Request&, httplib::Response& response) {
         response.set_chunked_content_provider("application/octet-stream", piece);
     });
+    store.Get("/bucket/refused", [&](const httplib::Request&, httplib::Response& response) {
+        response.status = 500;
+        response.set_content("<Error><Code>InternalError</Code>" + std::string(400, ' ') + "</Error>",
+                             "application/xml");
+    });
     const int port = store.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { store.listen_after_bind(); });
     ServicesFixture::Launch({.ServerAddress = Server.Address,
                              .StorageEndpoint = fmt::format("http://127.0.0.1:{}", port),
                              .StorageBucket = "bucket"});
     ASSERT_TRUE(Await([] { return CosManager::Instance().HasCredentials(); }));
+
+    // The body of a refusal is no part of the object.
+    ExpectError("下载失败 the object store answered with status 500 InternalError");
+    EXPECT_FALSE(CosManager::Instance().GetBytes("refused"));
+    EXPECT_FALSE(WasLogged("progress = "));
 
     EXPECT_EQ(CosManager::Instance().GetBytes("sized")->size(), 400u);
     for (const char* line : {"progress = %", "progress = 25%", "progress = 50%", "progress = 75%", "progress = 100%"})

@@ -56,7 +56,9 @@ public:
     /// Calls back into the game, which never happens from inside curl.
     void Report()
     {
-        if (_hasEnded) {
+        if (_hasEnded && !IsUpload() && !IsGranted(_response.Status)) {
+            _moved = _total = 0;
+        } else if (_hasEnded) {
             curl_easy_getinfo(Handle(), IsUpload() ? CURLINFO_SIZE_UPLOAD_T : CURLINFO_SIZE_DOWNLOAD_T, &_moved);
             // A reply without a length has one once it is complete.
             if (_total <= 0 && _response.Error.empty())
@@ -79,10 +81,17 @@ private:
 
     bool IsUpload() const { return !_request.Body.empty(); }
 
+    /// The body of a refusal or a redirection is not what was asked for, so its bytes are no progress.
+    static bool IsGranted(long status) { return status / 100 == 2; }
+
     /// Notes how far the transfer has come; `Report` passes it on. The total of a reply without a length is 0.
     static int Progress(void* transfer, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal, curl_off_t upNow)
     {
         auto& self = *static_cast<Transfer*>(transfer);
+        long status = 0;
+        curl_easy_getinfo(self.Handle(), CURLINFO_RESPONSE_CODE, &status);
+        if (!self.IsUpload() && !IsGranted(status))
+            return 0;
         self._moved = self.IsUpload() ? upNow : downNow;
         self._total = self.IsUpload() ? upTotal : downTotal;
         return 0;

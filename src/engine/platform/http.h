@@ -28,7 +28,7 @@ struct HttpRequest {
     int TimeoutSeconds = 0; ///< 0 waits for ever.
     std::optional<HttpSigning> Signing;
 
-    /// Bytes moved so far and in all: of the body sent if there is one, else of the reply.
+    /// Bytes moved so far and in all: of the body sent if there is one, else of a reply with a status of 2xx.
     std::function<void(std::int64_t done, std::int64_t total)> OnProgress;
 };
 
