@@ -3,6 +3,7 @@
 #include "app/launch.h"
 #include "engine/core/fields.h"
 #include "engine/core/strings.h"
+#include "engine/platform/screen.h"
 #include "engine/widgets/button.h"
 #include "services/ju_wai_task_manager.h"
 #include "services/save_manager.h"
@@ -41,6 +42,14 @@ void MenuFixture::Launch(const ServiceSettings& settings)
 {
     RestartEngine(Seed);
     LaunchGame(settings);
+    FinishLoading();
+}
+
+void MenuFixture::LaunchInWindow(Vec2i size)
+{
+    RestartEngine(Seed);
+    Engine::Shared<Engine::Screen>() = {size.x, size.y};
+    LaunchGame();
     FinishLoading();
 }
 

@@ -30,6 +30,8 @@ protected:
 
     /// Like a new launch on the same data folder; returns when the loading screen has gone.
     void Launch(const ServiceSettings& settings = {});
+    /// The same in a window of this size in pixels.
+    void LaunchInWindow(Vec2i size);
     /// Leaves on disk the profile of a player who has seen the update notice and finished the tutorial and, unless
     /// `isGuided`, the guided task.
     static void WriteVeteran(bool isGuided = false);

@@ -1,5 +1,7 @@
 #include "engine/platform/browser.h"
+#include "engine/platform/screen.h"
 #include "engine/storage/preferences.h"
+#include "engine/widgets/graphic.h"
 #include "services/ju_wai_task_manager.h"
 #include "services/save_manager.h"
 #include "services/user_manager.h"
@@ -7,6 +9,9 @@
 
 #include <gmock/gmock.h>
 
+using Engine::Graphic;
+using Engine::Rect;
+using Engine::RectTransform;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -18,6 +23,43 @@ struct RecordingBrowser final : Engine::Browser {
     std::vector<std::string> Opened;
     void Open(const std::string& url) override { Opened.push_back(url); }
 };
+
+Rect OnScreen(SceneObject& control)
+{
+    RectTransform& rect = RectTransform::Of(control);
+    const Rect local = rect.LocalRect();
+    const Vec2 a = rect.LocalToScreen(local.Min);
+    const Vec2 b = rect.LocalToScreen(local.Max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+/// The tiles of the board from `first` to `last`, both included, as the world camera shows them.
+Rect OnScreen(Vec2i first, Vec2i last)
+{
+    const auto& board = *GameModeDefault::Running().Block;
+    const Vec2 origin(board.Node().Position());
+    return {UiDriver::World(origin + board.GetXY(first) - board.BlockSize / 2.0f),
+            UiDriver::World(origin + board.GetXY(last) + board.BlockSize / 2.0f)};
+}
+
+/// More than a shared edge.
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+/// The name of the first thing that any shown panel draws over the area, or nothing.
+std::string WhatCovers(const Rect& area)
+{
+    for (int layer = 1; layer <= 5; ++layer) {
+        for (auto* graphic : UiDriver::Control(fmt::format("layout{}", layer)).GetComponentsInChildren<Graphic>()) {
+            if (graphic->IsActiveAndEnabled() && graphic->Node().IsActiveInScene() &&
+                Overlap(OnScreen(graphic->Node()), area))
+                return graphic->Node().Name;
+        }
+    }
+    return "";
+}
 
 TEST_F(MainMenu, TheFirstLaunchLandsInTheTutorialAndLaterOnesOfferIt)
 {
@@ -77,6 +119,36 @@ TEST_F(MainMenu, StartsTheChosenCountryAtADifficultyThatHasBeenOpened)
     EXPECT_EQ(Mode().Info.Level, "D5");
     EXPECT_TRUE(UiDriver::IsShown("GameModeDefaultPanel"));
     EXPECT_FALSE(UiDriver::IsShown("MainPanel"));
+}
+
+// The world camera shows the board from its left end, where the town of the first stage stands; a screen narrower than
+// the world gets bands above and below it, and a wider one more of the board to the right.
+TEST_F(MainMenu, LeavesTheTownItsWallAndTheFieldBeforeItInSightInEveryShapeOfWindow)
+{
+    struct Area {
+        const char* Name;
+        Vec2i First, Last;
+    };
+    const Area sights[] = {
+        {"the town", {0, 1}, {3, 5}}, {"the first wall", {4, 0}, {4, 6}}, {"the field before it", {5, 1}, {7, 5}}};
+
+    WriteVeteran();
+    for (const Vec2i& size :
+         {Vec2i(1600, 800), Vec2i(1280, 960), Vec2i(640, 320), Vec2i(2560, 800), Vec2i(800, 1200)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        LaunchInWindow(size);
+        ASSERT_TRUE(Mode().Info.IsMainUI);
+
+        for (const auto& [name, first, last] : sights)
+            EXPECT_EQ(WhatCovers(OnScreen(first, last)), "") << name;
+        const Rect screen{{0, 0}, Engine::Shared<Engine::Screen>().Size()};
+        const Rect banner = OnScreen(UiDriver::Control("MainPanel/Image"));
+        for (const char* needed : {"MainPanel/Purse", "DailyGift", "MainPanel/Dock"}) {
+            const Rect control = OnScreen(UiDriver::Control(needed));
+            EXPECT_FALSE(Overlap(control, banner)) << needed;
+            EXPECT_TRUE(screen.Contains(control.Min) && screen.Contains(control.Max)) << needed;
+        }
+    }
 }
 
 TEST_F(MainMenu, FollowsTheLogin)
