@@ -1,6 +1,7 @@
 #include "config/config_manager.h"
 #include "engine/core/data_node.h"
 #include "game/buildings/g_build_block_builder.h"
+#include "game/flow/d_battle_stage_procedure.h"
 #include "game/mode/screens.h"
 #include "game/save/sample_runs.h"
 #include "game/units/fight_character_base.h"
@@ -118,6 +119,40 @@ TEST_F(RunRecord, TheSampleRunsLoadAndThenStayTheSame)
         const std::string saved = LoadGame(sample).GetSaveData();
         EXPECT_GT(Mode().RenKo(), 0);
         EXPECT_EQ(Comparable(LoadGame(saved).GetSaveData()), Comparable(saved));
+    }
+}
+
+TEST_F(RunRecord, OddValuesThatAGameWritesStillLoad)
+{
+    GameModeDefault& mode = StartGame("王国", "D5");
+    auto& waves = mode.GetProcedure<DBattleStageProcedure>();
+    const int endless = static_cast<int>(waves.Levels.size()) + 12;
+    const std::string arrival = std::to_string(waves.GetLevelTime(endless - 1) - 14);
+    const std::string sound = mode.GetSaveData();
+    const std::string lastPrice = std::to_string(30 + Manager::GameTables().TBTechs.DataList.size());
+    const std::vector<std::vector<std::pair<std::string, std::string>>> records = {
+        // Far into the endless waves, the last fight having begun just before its wave arrived.
+        {{"LevelIndex", std::to_string(endless)},
+         {"Time", arrival},
+         {"RecPeoplePrompts", "[" + std::to_string(endless) + "]"}},
+        // A fight that went on long past the next wave's arrival.
+        {{"Time", "5000"}, {"AutoSave", "3"}, {"AllocSaveTime", "5000"}},
+        // At the top of the play clock, which no step moves any more.
+        {{"Time", "8388608"}, {"AutoSave", "27962"}},
+        // The choosers take their price without looking at the stock.
+        {{"Resource", R"({"KeJiZhi":-12,"MoFaZhi":-3,"Wood":0})"}},
+        {{"NextKeJiZhi", lastPrice}, {"NextMoFaZhi", "20"}},
+        {{"NextMoFaZhi", "4000"}, {"AbilityPoint", R"({"AS_WanJia_HuoQiu":0})"}},
+        {{"Seed", "99999"}, {"RendomCount", "2147483647"}, {"GuangGaoCount", "2147483647"}},
+        {{"JinJiYuanJunCount", "5"}, {"StageIndex", "4"}, {"TutorialIndex", "15"}},
+        {{"RenKoCount", "0"}, {"ShiBingCount", "1"}},
+    };
+    for (const auto& changes : records) {
+        std::string text = sound;
+        for (const auto& [member, json] : changes)
+            text = With(text, member, json);
+        SCOPED_TRACE(text.substr(0, 200));
+        EXPECT_NO_THROW(LoadGame(text));
     }
 }
 

@@ -33,6 +33,26 @@ constexpr int LongestOddGestures = 12;
 
 enum class Opening { FirstLaunch, Menu, NewRun, Tutorial, GrownTown, DoomedTown, Count };
 
+/// The play time at which the waves of a group before `index` have all come, as they do in a run that fought them.
+float ArrivalBefore(std::string_view group, int index)
+{
+    std::vector<const cfg::data::Levels*> rows;
+    std::vector<const cfg::data::Levels*> endless;
+    for (const auto& row : GameTables().TBLevels.DataList) {
+        if (row.Group == group)
+            rows.push_back(&row);
+        if (row.Group == group && row.IsLevelEndless)
+            endless.push_back(&row);
+    }
+    float seconds = 0;
+    for (int wave = 0; wave < index; ++wave) {
+        const std::size_t beyond = wave - rows.size();
+        seconds +=
+            static_cast<float>((wave < std::ssize(rows) ? rows[wave] : endless.at(beyond % endless.size()))->ShowTime);
+    }
+    return seconds;
+}
+
 /// Null at the menu and during a load.
 GameModeDefault* PlayersRun()
 {
@@ -102,6 +122,7 @@ protected:
         } else if (opening == Opening::DoomedTown) {
             town.SetLevel("D5");
             town.SetLevelIndex(25 + Hand.Below(30));
+            town.SetTime(std::max(town.GetTime(), ArrivalBefore("D5", town.GetLevelIndex())));
             town.SetShiBing(0);
             town.SetRenKo(1 + Hand.Below(5));
         }
@@ -184,6 +205,7 @@ private:
         run.SetLevel(AnyLevel());
         run.SetCountry(AnyCountry());
         run.SetLevelIndex(Hand.Below(8));
+        run.SetTime(std::max(run.GetTime(), ArrivalBefore(run.GetLevel(), run.GetLevelIndex())));
         run.SetShiBing(Hand.Below(run.GetShiBing()));
         run.GetTechsOutsiders() = Profile().GetTechOutsiders();
         return run;

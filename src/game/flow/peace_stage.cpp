@@ -28,7 +28,6 @@ using UI::Panels::MessageBoxPanel;
 // Seconds of game time before a wave is due.
 constexpr float EquipmentWarningLead = 3 * GameTools::WeeklyTime;
 constexpr float PeopleWarningLead = 2 * GameTools::WeeklyTime;
-constexpr float FightLead = 15;
 
 constexpr float AutoSupplyRealSeconds = 2;
 constexpr int WallHealSeconds = 300;

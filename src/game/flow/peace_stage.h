@@ -14,6 +14,9 @@ class DBattleStageProcedure;
 /// coming wave calls for is warned once, and supplied unless they decline.
 class PeaceStage final : public GameModeProcedureExecute {
 public:
+    /// A wave's fight begins once its arrival is less than this many seconds of play away.
+    static constexpr float FightLead = 15;
+
     explicit PeaceStage(DBattleStageProcedure& root) : Root(root) {}
 
     void Start() override;

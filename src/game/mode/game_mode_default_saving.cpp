@@ -7,6 +7,7 @@
 #include "game/mode/country_helper.h"
 #include "game/mode/game_mode_default.h"
 #include "game/mode/game_tools.h"
+#include "game/save/run_ranges.h"
 #include "gas/game/attribute_sets.h"
 #include "services/app_save_manager.h"
 #include "services/save_manager.h"
@@ -14,17 +15,8 @@
 namespace Game::Modes::Default {
 namespace {
 
-constexpr int FirstDrawThreshold = 30;
 constexpr int StartingStock = 30;
-constexpr int AutoSaveWeeks = 5;
 constexpr int AutoSaveSlot = 0;
-/// Far beyond any real run. A forged count of waves would stall the game, and one of people would overflow its sums.
-constexpr int MaxStoredCount = 100000;
-
-bool IsPlausible(int count)
-{
-    return count >= 0 && count <= MaxStoredCount;
-}
 
 Save::BuildInfoSave Record(const GBuildBlockBase& build)
 {
@@ -56,8 +48,8 @@ Save::KeyList StartingResearch()
 
 void GameModeDefault::InitNewRun()
 {
-    Save->SetNextKeJiZhi(FirstDrawThreshold);
-    Save->SetNextMoFaZhi(FirstDrawThreshold);
+    Save->SetNextKeJiZhi(Save::GameModeDefaultSave::FirstDrawPoints);
+    Save->SetNextMoFaZhi(Save::GameModeDefaultSave::FirstDrawPoints);
     Save->AddResource(Manager::ResourceKeys::Wood, StartingStock);
     Save->AddResource(Manager::ResourceKeys::Stone, StartingStock);
     Save->SetLevel(Info.Level);
@@ -77,12 +69,10 @@ void GameModeDefault::LoadRun(std::string_view text)
     // The country becomes part of template addresses.
     if (!Tools::Has(CountryHelper::AllCountries, Save->GetCountry()))
         throw Engine::DataError("the save names an unknown country");
-    // The record reads any count, but a run whose counts no game reaches is refused here as a damaged save.
-    const bool areCountsPlausible =
-        IsPlausible(Save->GetLevelIndex()) && IsPlausible(Save->GetRenKo()) && IsPlausible(Save->GetShiBing()) &&
-        std::ranges::all_of(Save->GetBuilds(), IsPlausible, &Save::BuildInfoSave::JuMinWorker);
-    if (!areCountsPlausible)
-        throw Engine::DataError("the save holds an impossible count");
+    // The record reads any value, but a run that no game reaches is refused here as a damaged save, before any of it
+    // is built or played.
+    if (const auto impossible = Save::RunRanges::FindImpossible(Save->Save, std::ssize(YesStageXTile)))
+        throw Engine::DataError("the save holds an impossible " + *impossible);
     // Every building stands on a tile of its own, and each entry costs the restore dearly.
     if (std::ssize(Save->GetBuilds()) > Block->X() * Block->Y())
         throw Engine::DataError("the save holds more buildings than the board has tiles");
@@ -130,7 +120,7 @@ void GameModeDefault::OnSaveUpdate()
 {
     if (!Save || !IsPeace() || Save->GetIsTutorial() || Info.IsMainUI)
         return;
-    const int due = GameTools::TimeToWeekly(GetTime()) / AutoSaveWeeks;
+    const int due = GameTools::TimeToWeekly(GetTime()) / Save::GameModeDefaultSave::AutoSaveWeeks;
     if (Save->GetAutoSave() < due) {
         Save->SetAutoSave(due);
         AutoSaveData();

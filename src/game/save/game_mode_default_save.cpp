@@ -15,7 +15,6 @@
 namespace Game::Save {
 namespace {
 
-constexpr int SeedCount = 100000;
 constexpr float AllocSaveInterval = 300;
 
 /// A stored number may be anything, so sums stop at the ends of the range.

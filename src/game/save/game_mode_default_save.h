@@ -19,6 +19,15 @@ public:
     using Resources = std::vector<cfg::Common::KeyValueInt>;
     using BuildRows = std::vector<const cfg::data::Build*>;
 
+    /// Seeds are drawn from 0 to one below this.
+    static constexpr int SeedCount = 100000;
+    /// The points of a new run's first draws, and of a record without a technology price.
+    static constexpr int FirstDrawPoints = 30;
+    /// What a record without a magic price takes: older records began their magic draws lower.
+    static constexpr int OlderFirstMoFaPoints = 20;
+    /// The automatic save comes every this many weeks, and `AutoSave` counts them.
+    static constexpr int AutoSaveWeeks = 5;
+
     GameModeDefaultSaveData Save;
 
     /// An empty record with a new id.
@@ -53,9 +62,9 @@ public:
     bool MinsResources(const Resources& resources);
 
     /// The points that the next technology (KeJi) draw and the next magic (MoFa) draw take.
-    int GetNextKeJiZhi() const { return Save.NextKeJiZhi.value_or(30); }
+    int GetNextKeJiZhi() const { return Save.NextKeJiZhi.value_or(FirstDrawPoints); }
     void SetNextKeJiZhi(int value);
-    int GetNextMoFaZhi() const { return Save.NextMoFaZhi.value_or(20); }
+    int GetNextMoFaZhi() const { return Save.NextMoFaZhi.value_or(OlderFirstMoFaPoints); }
     void SetNextMoFaZhi(int value);
     /// The casts left of each spell.
     Amounts& GetAbilityPoint() { return Made(Save.AbilityPoint); }

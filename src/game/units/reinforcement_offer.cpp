@@ -10,13 +10,12 @@ using Game::Modes::Default::GameModeDefault;
 
 namespace {
 
-constexpr int CallsPerRun = 5;
 constexpr int RidersPerCall = 15;
 
 void CallReinforcements(GameModeDefault& mode)
 {
     const int calls = mode.Save->GetJinJiYuanJunCount();
-    if (calls >= CallsPerRun)
+    if (calls >= ReinforcementCallsPerRun)
         return;
     if (!mode.Save->GetIsTutorial())
         mode.Save->SetJinJiYuanJunCount(calls + 1);
@@ -27,7 +26,7 @@ void CallReinforcements(GameModeDefault& mode)
 
 void OfferReinforcements(GameModeDefault& mode)
 {
-    const int callsLeft = CallsPerRun - mode.Save->GetJinJiYuanJunCount();
+    const int callsLeft = ReinforcementCallsPerRun - mode.Save->GetJinJiYuanJunCount();
     if (callsLeft <= 0 || mode.Info.IsMainUI)
         return;
 

@@ -46,6 +46,27 @@ HostileSlot Town(const char* name, const char* logged,
     });
 }
 
+/// A row whose slot file holds the run with these members set as the JSON texts say: values that no game writes.
+HostileSlot Members(const char* name, const char* logged, std::vector<std::pair<const char*, const char*>> members)
+{
+    return Text(name, logged, [members](const std::string& run) {
+        Engine::DataNode record = Engine::DataNode::ParseJson(run);
+        for (const auto& [member, json] : members)
+            record.Set(member, Engine::DataNode::ParseJson(json));
+        return record.ToJson();
+    });
+}
+
+/// A row whose slot file holds the run with one of its stocks set to this amount.
+HostileSlot Stock(const char* name, const char* resource, int amount)
+{
+    return Text(name, "impossible Resource", [resource, amount](const std::string& run) {
+        Engine::DataNode record = Engine::DataNode::ParseJson(run);
+        record.Find("Resource")->Set(resource, Engine::DataNode::FromInteger(amount));
+        return record.ToJson();
+    });
+}
+
 /// As a newer version would name the buildings for which the filter holds.
 void Rename(std::vector<Engine::DataNode>& builds, const std::function<bool(const cfg::data::Build&)>& filter)
 {
@@ -85,6 +106,20 @@ const HostileSlot Rows[] = {
              while (builds.size() < 20'000)
                  builds.push_back(town[builds.size() % town.size()]);
          }),
+    // A town without people would be lost at once, and its settlement would delete every save of the run.
+    Members("NoPeople", "impossible RenKoCount and ShiBingCount", {{"RenKoCount", "0"}, {"ShiBingCount", "0"}}),
+    Members("NegativeTechnologyPrice", "impossible NextKeJiZhi", {{"NextKeJiZhi", "-5"}}),
+    Members("LeastTechnologyPrice", "impossible NextKeJiZhi", {{"NextKeJiZhi", "-2147483648"}}),
+    Members("NegativeMagicPrice", "impossible NextMoFaZhi", {{"NextMoFaZhi", "0"}}),
+    Stock("NegativeWood", "Wood", -40),
+    Stock("NegativeStone", "Stone", -1),
+    Members("NegativeTime", "impossible Time", {{"Time", "-1e6"}}),
+    Members("TimeBeyondTheClock", "impossible Time", {{"Time", "3e38"}}),
+    Members("WavesFoughtBeforeTheyCame", "impossible Time", {{"LevelIndex", "5"}}),
+    Members("WavesBeyondTheGroup", "impossible LevelIndex", {{"LevelIndex", "99999"}}),
+    Members("UnknownGroup", "impossible Level", {{"Level", R"("D9")"}}),
+    Members("StageBeyondTheWalls", "impossible StageIndex", {{"StageIndex", "99"}}),
+    Members("StageBeforeTheFirst", "impossible StageIndex", {{"StageIndex", "-1"}}),
 };
 
 /// Ends the test program if a step hangs, as one that waits for a pipe's writer would.
