@@ -52,15 +52,30 @@ SaveManager::SaveInfos SaveManager::GetOrInitSaveInfos()
 
 std::optional<SaveManager::SaveInfos> SaveManager::ReadSaveInfos()
 {
-    std::optional<SaveInfos> infos;
+    const std::string text = Engine::Preferences::GetText(KeySave);
+    if (!Engine::Preferences::Has(KeySave))
+        return std::nullopt;
     try {
-        infos = Engine::FromJsonText<SaveInfos>(Engine::Preferences::GetText(KeySave));
+        return ParseSaveInfos(text);
     } catch (const Engine::DataError& error) {
         Log::Error("[SaveManager][GetOrInitSaveInfos] 存档列表损坏 {}", error.what());
     }
-    if (infos)
-        infos->resize(SlotCount);
-    return infos;
+    // A list that names the wrong slots would hide runs that lie on disk.
+    Engine::Preferences::Discard(KeySave);
+    return std::nullopt;
+}
+
+// Only what the game writes: one entry for each slot, each nothing or a title.
+SaveManager::SaveInfos SaveManager::ParseSaveInfos(std::string_view text)
+{
+    const Engine::DataNode list = Engine::DataNode::ParseJson(text);
+    if (!list.IsList() || list.Items().size() != SlotCount)
+        list.Fail(fmt::format("expected a list of {} slots", SlotCount));
+    for (const Engine::DataNode& entry : list.Items()) {
+        if (!entry.IsNull() && (!entry.IsMap() || entry["Title"].GetKind() != Engine::DataNode::Kind::Text))
+            entry.Fail("expected nothing or a title");
+    }
+    return Engine::FromData<SaveInfos>(list, {.IsLenient = true});
 }
 
 SaveManager::SaveInfos SaveManager::RebuildSaveInfos()

@@ -25,7 +25,7 @@ public:
 
     /// Takes the stored list; when it is missing or damaged, lists the slot files that hold a run.
     void Initialized();
-    /// The stored list, always of `SlotCount` entries.
+    /// The stored list, always of `SlotCount` entries: empty ones when it is missing or damaged.
     static SaveInfos GetOrInitSaveInfos();
 
     /// A file of that slot that the stored list does not name is set aside first.
@@ -53,7 +53,9 @@ public:
     Task<> TryAutoSaveCloudStorage();
 
 private:
+    /// None when the preferences hold no list; a damaged one is taken out of them.
     static std::optional<SaveInfos> ReadSaveInfos();
+    static SaveInfos ParseSaveInfos(std::string_view text);
     static SaveInfos RebuildSaveInfos();
     void WriteSaveInfos(const SaveInfos& saves);
     void KeepUnlistedFile(int index) const;

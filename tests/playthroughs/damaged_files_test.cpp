@@ -91,6 +91,102 @@ TEST_F(DamagedFiles, ACutOffPreferencesFileCostsNeitherTheRunsNorThePlayersIdent
     EXPECT_EQ(Engine::Preferences::GetText("LocalAccountId"), account);
 }
 
+/// A preferences file that the game did not write: sound JSON with a member of another kind, or one grown past the
+/// limit. Each is damage, as a file cut short is.
+struct WrongPreferences {
+    const char* Name;
+    const char* Logged;
+    /// The member and its new value as JSON, in which {0} stands for the stored id; no member: the file grows.
+    const char* Member;
+    const char* Value;
+    /// Whether the list of slots is lost, and is found again from the slot files.
+    bool IsListLost;
+    /// The id that the game goes on with: none for the stored one, "?" for a new one, else this.
+    const char* Id;
+};
+
+void PrintTo(const WrongPreferences& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+class WrongPreferencesFiles : public DamagedFiles, public testing::WithParamInterface<WrongPreferences> {};
+
+TEST_P(WrongPreferencesFiles, AreToldAndKeptAndCostNeitherTheRunsNorThePlayersIdentity)
+{
+    const WrongPreferences& row = GetParam();
+    LaunchAsVeteran();
+    const std::string account = Engine::Preferences::GetText("LocalAccountId");
+    std::vector<std::string> runs;
+    for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
+        runs.push_back(Run(fmt::format("run {}", slot),
+                           [&](DataNode& run) { run.Set("Time", DataNode::FromInteger(600 * slot + 30)); }));
+        SaveManager::Instance().SaveDataFile(slot, runs.back(), "标题");
+    }
+    const std::filesystem::path preferences = DataFolder() / "preferences.json";
+    const std::filesystem::path copy = DataFolder() / "preferences.json.damaged";
+    const std::string stored = Files::Read(preferences);
+    std::string damaged;
+    if (row.Member) {
+        DataNode values = DataNode::ParseJson(stored);
+        values.Set(row.Member, DataNode::ParseJson(fmt::format(fmt::runtime(row.Value), account)));
+        damaged = values.ToJson();
+        Files::Write(preferences, damaged);
+    } else {
+        std::filesystem::resize_file(preferences, std::uintmax_t{2} << 30);
+    }
+
+    ExpectError(row.Logged);
+    Launch();
+    Ui.WaitUntilShown("MessageBoxPanel");
+    EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"), HasSubstr("设置文件已损坏"));
+    EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"), HasSubstr(copy.string()));
+    if (row.Member) {
+        EXPECT_EQ(Files::Read(copy), damaged);
+    } else {
+        EXPECT_EQ(std::filesystem::file_size(copy), std::uintmax_t{2} << 30);
+        EXPECT_EQ(Files::ReadFront(copy, stored.size()), stored);
+    }
+    Ui.TapText("确认");
+    const std::string id = Engine::Preferences::GetText("LocalAccountId");
+    if (!row.Id)
+        EXPECT_EQ(id, account);
+    else if (row.Id == std::string_view("?"))
+        EXPECT_THAT(id, testing::AllOf(testing::MatchesRegex("[0-9a-f]{32}"), testing::Ne(account)));
+    else
+        EXPECT_EQ(id, row.Id);
+
+    Ui.TapText("继续游戏");
+    for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
+        Game::Save::GameModeDefaultSave run;
+        run.ReadJson(runs[slot]);
+        const std::string title = run.SlotTitle({});
+        EXPECT_THAT(UiDriver::Text(fmt::format("SaveReadPanel/Slot{}", slot)),
+                    HasSubstr(row.IsListLost ? title.substr(title.find('\n')) : "标题"));
+        EXPECT_EQ(Files::Read(SlotFile(slot)), runs[slot]);
+    }
+    Ui.Tap("SaveReadPanel/Close");
+
+    Launch();
+    EXPECT_FALSE(UiDriver::IsShown("MessageBoxPanel")) << "the player is told once";
+    EXPECT_EQ(Engine::Preferences::GetText("LocalAccountId"), id);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , WrongPreferencesFiles,
+    testing::Values(
+        WrongPreferences{"ListAsTheTextOfNoSlots", "存档列表损坏", "SaveManager_Save", R"("[]")", true, nullptr},
+        WrongPreferences{"ListOfAWrongTitle", "存档列表损坏", "SaveManager_Save",
+                         R"("[{{\"Title\":7}},null,null,null]")", true, nullptr},
+        WrongPreferences{"ListAsAList", "SaveManager_Save is", "SaveManager_Save", "[null,null,null,null]", true,
+                         nullptr},
+        WrongPreferences{"IdAsANumber", "LocalAccountId is", "LocalAccountId", "1234567", false, "1234567"},
+        WrongPreferences{"IdAsNull", "LocalAccountId is", "LocalAccountId", "null", false, "?"},
+        WrongPreferences{"IdInAMap", "LocalAccountId is", "LocalAccountId", R"({{"id":"{0}"}})", false, nullptr},
+        WrongPreferences{"PlayTimeAsText", "TotalPlayTime is", "TotalPlayTime", R"("long")", false, nullptr},
+        WrongPreferences{"GrownPastTheLimit", "longer than", nullptr, nullptr, true, nullptr}),
+    [](const testing::TestParamInfo<WrongPreferences>& row) { return std::string(row.param.Name); });
+
 TEST_F(DamagedFiles, AFileThatTheListDoesNotNameIsSetAsideAndAnIdCutShortIsNotTaken)
 {
     LaunchAsVeteran();

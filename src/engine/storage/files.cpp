@@ -74,9 +74,8 @@ fs::path UserFolder(const char* variable, std::string_view belowHome, std::strin
     return fs::path(home ? home : ".") / belowHome / application;
 }
 
-} // namespace
-
-std::string Read(const fs::path& file, std::size_t limit)
+/// With `isWhole`, a file longer than the limit throws a `DataError`; without, it is cut at the limit.
+std::string ReadUpTo(const fs::path& file, std::size_t limit, bool isWhole)
 {
     // Without O_NONBLOCK a pipe would hold the game until something writes into it.
     const Descriptor in(file, O_RDONLY | O_NONBLOCK);
@@ -88,13 +87,18 @@ std::string Read(const fs::path& file, std::size_t limit)
     if (!S_ISREG(status.st_mode))
         throw IoError(fmt::format("cannot read {}: it is not a regular file", file.string()));
     const auto tooLong = [&] { return DataError(fmt::format("{} is longer than {} bytes", file.string(), limit)); };
-    if (static_cast<std::uintmax_t>(status.st_size) > limit)
+    if (isWhole && static_cast<std::uintmax_t>(status.st_size) > limit)
         throw tooLong();
 
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(status.st_size, limit)));
     char buffer[65536];
-    while (const ssize_t count = ::read(in.Number(), buffer, sizeof(buffer))) {
+    // A whole read goes on past the limit, to find a file that grows while it is read.
+    const auto wanted = [&] { return isWhole ? sizeof(buffer) : std::min(sizeof(buffer), limit - bytes.size()); };
+    while (wanted() > 0) {
+        const ssize_t count = ::read(in.Number(), buffer, wanted());
+        if (count == 0)
+            break;
         if (count > 0) {
             if (static_cast<std::size_t>(count) > limit - bytes.size())
                 throw tooLong();
@@ -104,6 +108,18 @@ std::string Read(const fs::path& file, std::size_t limit)
         }
     }
     return bytes;
+}
+
+} // namespace
+
+std::string Read(const fs::path& file, std::size_t limit)
+{
+    return ReadUpTo(file, limit, true);
+}
+
+std::string ReadFront(const fs::path& file, std::size_t count)
+{
+    return ReadUpTo(file, count, false);
 }
 
 void Write(const fs::path& file, std::string_view bytes)

@@ -14,6 +14,8 @@ constexpr std::size_t StoredFileLimit = std::size_t{16} << 20;
 /// Never waits for a writer: what is not a regular file, such as a pipe, a device or a folder, cannot be read. A file
 /// longer than the limit throws a `DataError`, and is not read beyond it.
 std::string Read(const std::filesystem::path& file, std::size_t limit = SIZE_MAX);
+/// The first `count` bytes of a file of any length, or all of a shorter one; refuses what `Read` refuses.
+std::string ReadFront(const std::filesystem::path& file, std::size_t count);
 /// Replaces the file in one step, making its folder if need be: whatever happens, it is either old or new, and whole.
 void Write(const std::filesystem::path& file, std::string_view bytes);
 

@@ -21,6 +21,9 @@ Preferences::Preferences() : _file(Files::DataFolder() / "preferences.json")
         _isUnread = true;
         return;
     } catch (const DataError& error) {
+        // Grown past the limit, the file may still begin with what the game wrote.
+        Guard("reading the front of the preferences",
+              [&] { _damagedText = Files::ReadFront(_file, Files::StoredFileLimit); });
         SetAsideDamaged(error);
         return;
     }
@@ -46,19 +49,55 @@ std::filesystem::path Preferences::DamagedCopy()
     return Shared<Preferences>()._damagedCopy;
 }
 
+namespace {
+
+/// A value with escapes or control characters in it is not worth the risk.
+bool IsPlain(std::string_view text)
+{
+    return std::ranges::none_of(text,
+                                [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
+}
+
+/// The first text that a damaged value holds, at any depth; a number only when it is all digits, as an id can be.
+std::string FirstText(const DataNode& value)
+{
+    switch (value.GetKind()) {
+    case DataNode::Kind::Text:
+        return IsPlain(value.AsText()) ? value.AsText() : std::string();
+    case DataNode::Kind::Number:
+        return std::ranges::all_of(value.AsText(), [](char c) { return c >= '0' && c <= '9'; }) ? value.AsText()
+                                                                                                : std::string();
+    case DataNode::Kind::List:
+    case DataNode::Kind::Map:
+        for (const DataNode& item : value.Items()) {
+            if (std::string text = FirstText(item); !text.empty())
+                return text;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
 std::string Preferences::SalvageText(std::string_view key)
 {
-    // The writer puts no space between tokens; a value with escapes in it is not worth the risk.
-    const std::string& text = Shared<Preferences>()._damagedText;
+    const Preferences& preferences = Shared<Preferences>();
+    if (const DataNode* value = preferences._damagedValues.Find(key))
+        return FirstText(*value);
+    // The writer puts no space between tokens.
+    const std::string& text = preferences._damagedText;
     const std::string start = DataNode::FromText(std::string(key)).ToJson() + ":\"";
     const std::size_t begin = text.find(start);
     if (begin == std::string::npos)
         return {};
     const std::size_t valueBegin = begin + start.size();
-    const std::size_t end = text.find_first_of("\"\\", valueBegin);
-    if (end == std::string::npos || text[end] != '"')
+    const std::size_t end = text.find('"', valueBegin);
+    if (end == std::string::npos)
         return {};
-    return text.substr(valueBegin, end - valueBegin);
+    std::string value = text.substr(valueBegin, end - valueBegin);
+    return IsPlain(value) ? value : std::string();
 }
 
 std::filesystem::path Preferences::SetUnreadableAside()
@@ -75,20 +114,64 @@ bool Preferences::Has(std::string_view key)
 
 std::string Preferences::GetText(std::string_view key, std::string_view fallback)
 {
-    const DataNode& value = Shared<Preferences>()._values[key];
-    return value.GetKind() == DataNode::Kind::Text ? value.AsText() : std::string(fallback);
+    const DataNode* value = Find(key, DataNode::Kind::Text);
+    return value ? value->AsText() : std::string(fallback);
 }
 
 int Preferences::GetInt(std::string_view key, int fallback)
 {
-    const DataNode& value = Shared<Preferences>()._values[key];
-    return value.GetKind() == DataNode::Kind::Number ? TryParseInt(value.AsText()).value_or(fallback) : fallback;
+    const DataNode* value = Find(key, DataNode::Kind::Number);
+    if (!value)
+        return fallback;
+    if (const std::optional<int> number = TryParseInt(value->AsText()))
+        return *number;
+    Log::Error("The preferences are damaged: {} is {}, not a whole number", key, value->AsText());
+    Shared<Preferences>().TakeOut(key);
+    return fallback;
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback)
 {
-    const DataNode& value = Shared<Preferences>()._values[key];
-    return value.GetKind() == DataNode::Kind::Number ? TryParseFloat(value.AsText()).value_or(fallback) : fallback;
+    const DataNode* value = Find(key, DataNode::Kind::Number);
+    if (!value)
+        return fallback;
+    if (const std::optional<float> number = TryParseFloat(value->AsText()))
+        return *number;
+    Log::Error("The preferences are damaged: {} is {}, not a number", key, value->AsText());
+    Shared<Preferences>().TakeOut(key);
+    return fallback;
+}
+
+const DataNode* Preferences::Find(std::string_view key, DataNode::Kind kind)
+{
+    Preferences& preferences = Shared<Preferences>();
+    const DataNode* value = preferences._values.Find(key);
+    if (!value || value->GetKind() == kind)
+        return value;
+    Log::Error("The preferences are damaged: {} is {}", key, value->ToJson().substr(0, 80));
+    preferences.TakeOut(key);
+    return nullptr;
+}
+
+void Preferences::Discard(std::string_view key)
+{
+    Shared<Preferences>().TakeOut(key);
+}
+
+// As with a file cut short, the file is kept as it was and the player is told; what is sound stays, and is written
+// back at once, since the file now lies under another name.
+void Preferences::TakeOut(std::string_view key)
+{
+    auto& items = _values.Items();
+    const auto found = std::ranges::find_if(items, [&](const DataNode& value) { return value.Key() == key; });
+    if (found == items.end())
+        return;
+    _damagedValues.Set(std::string(key), std::move(*found));
+    items.erase(found);
+    if (_damagedCopy.empty())
+        Guard("setting the preferences aside", [&] { _damagedCopy = Files::SetAside(_file); });
+    if (!_damagedCopy.empty())
+        Guard("writing the sound preferences back", [&] { Commit(_values); });
 }
 
 void Preferences::SetText(std::string key, std::string value)

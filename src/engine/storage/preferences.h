@@ -8,7 +8,8 @@
 namespace Engine {
 
 /// Small values by key, kept in one file of the data folder. Every change is written through; one that cannot be
-/// written throws `IoError` and changes nothing. A value of another kind than the one asked for counts as absent.
+/// written throws `IoError` and changes nothing. A value of another kind than the one asked for is damage, as a file
+/// cut short is: the file is set aside as it was, that value counts as absent from then on, and the rest is kept.
 class Preferences {
 public:
     /// Reads the file; a damaged one is set aside, and one that cannot be read is set aside before the first change.
@@ -16,8 +17,11 @@ public:
 
     /// Where the damaged file was set aside when it was read, or empty.
     static std::filesystem::path DamagedCopy();
-    /// A text value that still stands whole in the damaged file, or empty.
+    /// A text value that still stands whole in the damaged file or in a damaged value, or empty.
     static std::string SalvageText(std::string_view key);
+    /// For a reader that finds a value of the right kind but of no use to it: the value is taken out as one of the
+    /// wrong kind is. The reader says what was wrong.
+    static void Discard(std::string_view key);
     /// Sets a file that could not be read aside now, as the first change would, and answers where it lies; empty
     /// when the file was read.
     static std::filesystem::path SetUnreadableAside();
@@ -33,7 +37,10 @@ public:
     static void Delete(std::string_view key);
 
 private:
+    /// The value, when it is of that kind; one of another kind is taken out as damaged.
+    static const DataNode* Find(std::string_view key, DataNode::Kind kind);
     static void Set(std::string key, DataNode value);
+    void TakeOut(std::string_view key);
     void Commit(DataNode values);
     void SetAsideDamaged(const std::runtime_error& error);
     void KeepUnreadable();
@@ -41,6 +48,8 @@ private:
     std::filesystem::path _file;
     DataNode _values{DataNode::Kind::Map};
     std::string _damagedText;
+    /// The values that were taken out as damaged, by key.
+    DataNode _damagedValues{DataNode::Kind::Map};
     std::filesystem::path _damagedCopy;
     /// Where the file that could not be read lies, or empty.
     std::filesystem::path _unreadable;
