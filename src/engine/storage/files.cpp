@@ -140,8 +140,9 @@ void Write(const fs::path& file, std::string_view bytes)
 
 bool Exists(const fs::path& file)
 {
-    std::error_code ignored;
-    return fs::exists(file, ignored);
+    std::error_code error;
+    const bool isThere = fs::exists(file, error);
+    return isThere || (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory);
 }
 
 void Remove(const fs::path& file)

@@ -19,6 +19,7 @@ std::string ReadFront(const std::filesystem::path& file, std::size_t count);
 /// Replaces the file in one step, making its folder if need be: whatever happens, it is either old or new, and whole.
 void Write(const std::filesystem::path& file, std::string_view bytes);
 
+/// Also true for a name that cannot be followed, such as a loop of links: something lies there that may be a player's.
 bool Exists(const std::filesystem::path& file);
 /// A file that is not there is no error.
 void Remove(const std::filesystem::path& file);

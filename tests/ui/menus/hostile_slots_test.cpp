@@ -91,6 +91,8 @@ const HostileSlot Rows[] = {
      [](const fs::path& file, const std::string&) { fs::create_symlink("/dev/zero", file); }},
     {"Folder", "not a regular file",
      [](const fs::path& file, const std::string&) { fs::create_directories(file / "inside"); }},
+    {"LinkLoop", "Too many levels of symbolic links",
+     [](const fs::path& file, const std::string&) { fs::create_symlink(file.filename(), file); }},
     Text("LongerThanAnySave", "longer than",
          [](const std::string& run) { return run + std::string(Engine::Files::StoredFileLimit, ' '); }),
     Text("ValidJsonOfTheWrongShape", "Builds: expected a list",
