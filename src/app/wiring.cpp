@@ -1,11 +1,15 @@
 #include "app/wiring.h"
 
 #include "engine/platform/curl_transport.h"
+#include "engine/storage/preferences.h"
+#include "game/flow/profile_progress.h"
 #include "game/mode/screens.h"
 #include "services/local/local_server.h"
 #include "services/local/local_store_account.h"
 #include "services/net/object_store.h"
+#include "services/save_manager.h"
 #include "services/service_settings.h"
+#include "services/user_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/ingame/game_mode_default_panel.h"
 #include "ui/menus/main_panel.h"
@@ -15,6 +19,10 @@ using Engine::Install;
 
 void InstallBackEnds(const ServiceSettings& settings)
 {
+    Engine::Preferences::KeepOnly({SaveManager::KeySave, UserManager::KEY_TOTAL_PLAY_TIME,
+                                   UserManager::KEY_HAS_SHOWN_RATE_POPUP, LocalStoreAccount::IdentityKey,
+                                   LocalServer::NickNameKey, LocalServer::BestWaveKey,
+                                   std::string(ProfileProgress::EndlessBestPrefix) + "*"});
     Install<ServiceSettings>(std::make_unique<ServiceSettings>(settings));
     Install<StoreAccount>(std::make_unique<LocalStoreAccount>());
     Install<ObjectStore>(std::make_unique<S3ObjectStore>(settings.StorageEndpoint));

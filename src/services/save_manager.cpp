@@ -21,9 +21,9 @@ std::filesystem::path ProfileFile()
     return Files::DataFolder() / fmt::format("{0}.config", SaveManager::KeyAppSave);
 }
 
-std::string ReadIfPresent(const std::filesystem::path& file)
+std::string ReadIfPresent(const std::filesystem::path& file, std::size_t limit)
 {
-    return Files::Exists(file) ? Files::Read(file, Files::StoredFileLimit) : std::string();
+    return Files::Exists(file) ? Files::Read(file, limit) : std::string();
 }
 
 /// The day on which the file was last written.
@@ -88,7 +88,7 @@ SaveManager::SaveInfos SaveManager::RebuildSaveInfos()
             continue;
         try {
             Game::Save::GameModeDefaultSave run;
-            if (run.ReadJson(Files::Read(file, Files::StoredFileLimit)) && run.Save.Builds)
+            if (run.ReadJson(Files::Read(file, SlotFileLimit)) && run.Save.Builds)
                 infos[index] = SaveInfo{run.SlotTitle(DayOf(file))};
         } catch (const std::runtime_error& error) {
             Log::Warning("[SaveManager][Initialized] 存档{}无法读取 {}", index, error.what());
@@ -127,7 +127,7 @@ void SaveManager::SaveDataFile(int index, std::string_view data, std::string tit
 
 std::string SaveManager::ReadDataFile(int index) const
 {
-    return Saves.at(index) ? ReadIfPresent(SlotFile(index)) : std::string();
+    return Saves.at(index) ? ReadIfPresent(SlotFile(index), SlotFileLimit) : std::string();
 }
 
 void SaveManager::RemoveDataFile(int index)
@@ -184,7 +184,7 @@ std::filesystem::path SaveManager::SetUnreadableAppSaveFileAside()
 std::string SaveManager::ReadAppSaveFile()
 {
     try {
-        return ReadIfPresent(ProfileFile());
+        return ReadIfPresent(ProfileFile(), ProfileFileLimit);
     } catch (const Engine::IoError&) {
         _unreadableAppSave = ProfileFile();
         _isAppSaveUnread = true;

@@ -12,6 +12,12 @@ public:
     static constexpr int SlotCount = 4;
     static constexpr const char* KeySave = "SaveManager_Save";
     static constexpr const char* KeyAppSave = "SaveManager_AppSave";
+    /// A longer file is damaged. Read, a file costs some fifty times its length and a second for each megabyte, and
+    /// four slots are read at start when the list is lost. A real run is some ten kilobytes, a long endless one some
+    /// thirty, and even a run of thousands of waves with every tile built stays below a hundred. A full profile stays
+    /// below twenty.
+    static constexpr std::size_t SlotFileLimit = std::size_t{256} << 10;
+    static constexpr std::size_t ProfileFileLimit = std::size_t{256} << 10;
 
     struct SaveInfo {
         std::string Title;

@@ -23,10 +23,12 @@ struct CloudPackage {
     DESCRIBE_FIELDS(AppSave, SaveInfos, SaveData)
 };
 
-/// Four slots, and a title for every run.
+/// Four slots, and a title for every run that a slot can hold.
 bool IsConsistent(const SaveManager::SaveInfos& infos, const RunTexts& texts)
 {
-    const auto fits = [](const auto& info, const std::string& text) { return info || text.empty(); };
+    const auto fits = [](const auto& info, const std::string& text) {
+        return (info || text.empty()) && text.size() <= SaveManager::SlotFileLimit;
+    };
     return infos.size() == SaveManager::SlotCount &&
            std::equal(infos.begin(), infos.end(), texts.begin(), texts.end(), fits);
 }

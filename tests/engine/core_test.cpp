@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <thread>
 
 using namespace Engine;
@@ -168,6 +169,29 @@ TEST(Json, RecordsKeepOrderNullsAndShortFloats)
     EXPECT_FALSE(FromJsonText<Record>("") || FromJsonText<Record>("null"));
     for (const std::string& bad : std::vector<std::string>{"{", "[]", R"({"Level":"1"})", std::string(9999, '[')})
         EXPECT_THROW(FromJsonText<Record>(bad), DataError) << bad;
+}
+
+TEST(Json, AMapOfManyMembersIsReadAndWrittenInLinearTime)
+{
+    constexpr int Count = 100'000;
+    std::string text = "{";
+    for (int key = 0; key < Count; ++key)
+        text += fmt::format(R"("{}":{},)", key, key);
+    // A repeated key takes the place of the first, before the map is long and after.
+    text += R"("3":-3,"40":-40})";
+
+    const auto start = std::chrono::steady_clock::now();
+    const DataNode node = DataNode::ParseJson(text);
+    const auto map = FromData<SlotMap<std::string, int>>(node);
+    const std::string written = ToJsonText(map);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+
+    ASSERT_EQ(node.Items().size(), Count);
+    EXPECT_EQ(node.Items()[3].AsInt(), -3);
+    EXPECT_EQ(node.Items()[40].AsInt(), -40);
+    EXPECT_EQ(node.Items()[41].Key(), "41");
+    EXPECT_TRUE(written.starts_with(R"({"0":0,"1":1,"2":2,"3":-3,"4":4,)"));
+    EXPECT_TRUE(written.ends_with(fmt::format(R"(,"{0}":{0}}})", Count - 1)));
 }
 
 TEST(DataNode, CompiledFormKeepsOriginsAndRefusesDamage)

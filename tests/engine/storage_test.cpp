@@ -102,7 +102,7 @@ TEST_F(StorageTest, PreferencesThatCannotBeReadAreKeptAsTheyAreUntilTheFirstChan
     EXPECT_TRUE(std::filesystem::is_fifo(DataFolder() / "preferences.json.unreadable"));
     EXPECT_EQ(Files::Read(file), R"({"count":1})");
 
-    Files::Write(file, "{" + std::string(Files::StoredFileLimit, ' ') + "}");
+    Files::Write(file, "{" + std::string(Preferences::FileLimit, ' ') + "}");
     RestartEngine();
     ExpectError("damaged");
     EXPECT_EQ(Preferences::GetInt("count", 4), 4);

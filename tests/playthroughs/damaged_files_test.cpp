@@ -8,7 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <fstream>
 
 using testing::HasSubstr;
 
@@ -277,5 +280,136 @@ INSTANTIATE_TEST_SUITE_P(, UnreadableFiles,
                                          UnreadableFile{"ProfileAsAFolder", "SaveManager_AppSave.config",
                                                         "局外存档无法读取", "局外存档无法读取", false}),
                          [](const testing::TestParamInfo<UnreadableFile>& row) { return std::string(row.param.Name); });
+
+/// The highest that the process's resident memory rises from here on, over what it holds now.
+class MemoryRise {
+public:
+    MemoryRise()
+    {
+        // Forget the highest mark of earlier tests in this process.
+        std::ofstream("/proc/self/clear_refs") << "5";
+        _start = Usage().ru_maxrss;
+    }
+    long Megabytes() const { return (Usage().ru_maxrss - _start) / 1024; }
+
+private:
+    static rusage Usage()
+    {
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        return usage;
+    }
+
+    long _start = 0;
+};
+
+/// The text with one more member, a list of zeros that brings it to about that many bytes: a tree of them would cost
+/// fifty times as much.
+std::string Padded(const std::string& text, std::size_t bytes)
+{
+    std::string padded = text.substr(0, text.rfind('}')) + R"(,"Pad":[0)";
+    while (padded.size() + 4 < bytes)
+        padded += ",0";
+    return padded + "]}";
+}
+
+/// A file of the game's padded to just under the old cap of all stored files, and what the player meets.
+struct PaddedFile {
+    const char* Name;
+    std::vector<std::string> Files;
+    /// Also cut the preferences short, so that the slots are read for their titles at start.
+    bool IsListLost;
+    /// Tried on 读取 of slot 1; else met at start, with a notice.
+    bool IsLoaded;
+    const char* Logged;
+    const char* Told;
+};
+
+void PrintTo(const PaddedFile& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+class PaddedFiles : public DamagedFiles, public testing::WithParamInterface<PaddedFile> {};
+
+TEST_P(PaddedFiles, AreRefusedAsDamagedWithoutTheMemoryThatTheirTreeWouldTake)
+{
+    const PaddedFile& row = GetParam();
+    LaunchAsVeteran();
+    for (int slot = 0; slot < SaveManager::SlotCount; ++slot)
+        SaveManager::Instance().SaveDataFile(slot, Run(fmt::format("run {}", slot)), "标题");
+    const std::size_t oldCap = std::size_t{16} << 20;
+    std::map<std::string, std::string> stored;
+    for (const std::string& name : row.Files) {
+        stored[name] = Padded(Files::Read(DataFolder() / name), oldCap - 4096);
+        Files::Write(DataFolder() / name, stored[name]);
+    }
+    if (row.IsListLost) {
+        const std::string preferences = Files::Read(DataFolder() / "preferences.json");
+        Files::Write(DataFolder() / "preferences.json", preferences.substr(0, preferences.size() / 2));
+    }
+
+    ExpectError(row.Logged);
+    const MemoryRise memory;
+    Launch();
+    if (row.IsLoaded) {
+        Ui.TapText("继续游戏");
+        Ui.Tap("SaveReadPanel/Slot1");
+        Ui.Tap("SaveReadPanel/Load");
+        EXPECT_TRUE(RunUntil([&] { return ToastText() == row.Told; }, 5));
+        EXPECT_TRUE(Mode().Info.IsMainUI);
+    } else {
+        Ui.WaitUntilShown("MessageBoxPanel");
+        EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"), HasSubstr(row.Told));
+        Ui.TapText("确认");
+    }
+    EXPECT_LT(memory.Megabytes(), 150);
+    // A slot stays where it is; the preferences and the profile are set aside.
+    for (const auto& [name, text] : stored) {
+        const std::filesystem::path file = DataFolder() / name;
+        EXPECT_EQ(Files::Read(name.ends_with(".save") ? file : std::filesystem::path(file) += ".damaged"), text)
+            << name;
+    }
+    if (row.IsListLost)
+        EXPECT_EQ(std::ranges::count_if(SaveManager::Instance().Saves, [](const auto& slot) { return !slot; }),
+                  SaveManager::SlotCount);
+}
+
+TEST_F(DamagedFiles, PreferencesThatTheGameDoesNotKeepAreNotWrittenBack)
+{
+    LaunchAsVeteran();
+    const std::string account = Engine::Preferences::GetText("LocalAccountId");
+    const std::filesystem::path preferences = DataFolder() / "preferences.json";
+    DataNode padded = DataNode::ParseJson(Padded(Files::Read(preferences), Engine::Preferences::FileLimit / 2));
+    padded.Set("PadText", DataNode::FromText(std::string(Engine::Preferences::FileLimit / 4, '0')));
+    padded.Set("[WuJin]local", DataNode::FromInteger(12));
+    Files::Write(preferences, padded.ToJson());
+
+    Launch();
+    EXPECT_FALSE(UiDriver::IsShown("MessageBoxPanel"));
+    BeginNewRun();
+    Mode().AutoSaveData();
+    const std::string written = Files::Read(preferences);
+    EXPECT_THAT(written, testing::Not(HasSubstr("Pad")));
+    EXPECT_THAT(written, HasSubstr(R"("[WuJin]local":12)"));
+    EXPECT_THAT(written, HasSubstr(account));
+    EXPECT_LT(written.size(), 1024);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PaddedFiles,
+    testing::Values(
+        PaddedFile{"SlotOnLoad", {"SaveManager_Save_1.save"}, false, true, "longer than", "存档已损坏，无法读取"},
+        PaddedFile{
+            "PreferencesAtStart", {"preferences.json"}, false, false, "The preferences are damaged", "设置文件已损坏"},
+        PaddedFile{"ProfileAtStart", {"SaveManager_AppSave.config"}, false, false, "局外存档损坏", "局外存档已损坏"},
+        PaddedFile{"FourSlotsBesideACutOffList",
+                   {"SaveManager_Save_0.save", "SaveManager_Save_1.save", "SaveManager_Save_2.save",
+                    "SaveManager_Save_3.save"},
+                   true,
+                   false,
+                   "The preferences are damaged",
+                   "设置文件已损坏"}),
+    [](const testing::TestParamInfo<PaddedFile>& row) { return std::string(row.param.Name); });
 
 } // namespace

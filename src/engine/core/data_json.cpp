@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <unordered_map>
+
 namespace Engine {
 namespace {
 
@@ -43,13 +45,36 @@ public:
 
 private:
     static constexpr std::size_t MaxDepth = 64;
+    /// A map this long looks its keys up in an index, so that one of many thousand members is read in linear time.
+    static constexpr std::size_t IndexedMembers = 16;
+
+    /// A list or map being filled, and the positions of a long map's keys.
+    struct Filling {
+        DataNode* Node;
+        std::unordered_map<std::string, std::size_t> Positions;
+    };
 
     DataNode& Place(DataNode value)
     {
         if (_open.empty())
             return Root = std::move(value);
-        DataNode& parent = *_open.back();
-        return parent.IsMap() ? parent.Set(std::move(_key), std::move(value)) : parent.Append(std::move(value));
+        Filling& open = _open.back();
+        DataNode& parent = *open.Node;
+        if (!parent.IsMap())
+            return parent.Append(std::move(value));
+        std::vector<DataNode>& members = parent.Items();
+        if (members.size() < IndexedMembers)
+            return parent.Set(std::move(_key), std::move(value));
+        if (open.Positions.empty()) {
+            for (std::size_t position = 0; position < members.size(); ++position)
+                open.Positions.emplace(members[position].Key(), position);
+        }
+        // As `Set` does: a repeated key takes the place of the first.
+        const auto [at, isNew] = open.Positions.emplace(_key, members.size());
+        value.SetKey(std::move(_key));
+        if (isNew)
+            return members.emplace_back(std::move(value));
+        return members[at->second] = std::move(value);
     }
 
     bool Put(DataNode value)
@@ -62,7 +87,8 @@ private:
     {
         if (_open.size() == MaxDepth)
             throw DataError("JSON is nested too deeply");
-        _open.push_back(&Place(DataNode(kind)));
+        DataNode& placed = Place(DataNode(kind));
+        _open.push_back({&placed, {}});
         return true;
     }
 
@@ -72,7 +98,7 @@ private:
         return true;
     }
 
-    std::vector<DataNode*> _open;
+    std::vector<Filling> _open;
     std::string _key;
 };
 

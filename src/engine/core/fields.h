@@ -261,9 +261,13 @@ struct FieldCodec<SlotMap<std::string, T>> {
 
     static DataNode Write(const SlotMap<std::string, T>& map)
     {
+        // The keys differ already, and a long map must not be searched for each.
         DataNode node(DataNode::Kind::Map);
-        for (const auto& [key, value] : map)
-            node.Set(key, ToData(value));
+        node.Items().reserve(map.size());
+        for (const auto& [key, value] : map) {
+            node.Items().push_back(ToData(value));
+            node.Items().back().SetKey(key);
+        }
         return node;
     }
 };

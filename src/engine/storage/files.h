@@ -8,9 +8,6 @@
 /// Whole files. Every failure throws an `IoError` that names the file and the reason.
 namespace Engine::Files {
 
-/// Far more than any file that the game keeps for the player: a save is some ten kilobytes.
-constexpr std::size_t StoredFileLimit = std::size_t{16} << 20;
-
 /// Never waits for a writer: what is not a regular file, such as a pipe, a device or a folder, cannot be read. A file
 /// longer than the limit throws a `DataError`, and is not read beyond it.
 std::string Read(const std::filesystem::path& file, std::size_t limit = SIZE_MAX);

@@ -6,7 +6,39 @@
 #include "engine/core/shared.h"
 #include "engine/storage/files.h"
 
+#include <algorithm>
+
 namespace Engine {
+namespace {
+
+struct KeptPreferences {
+    std::vector<std::string> Keys;
+};
+
+bool IsKept(std::string_view key)
+{
+    const std::vector<std::string>& kept = Shared<KeptPreferences>().Keys;
+    return kept.empty() || std::ranges::any_of(kept, [key](std::string_view name) {
+               return name.ends_with('*') ? key.starts_with(name.substr(0, name.size() - 1)) : key == name;
+           });
+}
+
+} // namespace
+
+void Preferences::KeepOnly(std::vector<std::string> keys)
+{
+    Shared<KeptPreferences>().Keys = std::move(keys);
+    if (Preferences* preferences = FindShared<Preferences>())
+        preferences->DropUnknown();
+}
+
+// What the game did not write, such as a long list slipped into the file, has no place in memory or in the next file.
+void Preferences::DropUnknown()
+{
+    const auto dropped = std::erase_if(_values.Items(), [](const DataNode& value) { return !IsKept(value.Key()); });
+    if (dropped > 0)
+        Log::Warning("The preferences hold {} members that the game does not keep; they are dropped", dropped);
+}
 
 Preferences::Preferences() : _file(Files::DataFolder() / "preferences.json")
 {
@@ -14,7 +46,7 @@ Preferences::Preferences() : _file(Files::DataFolder() / "preferences.json")
         return;
     std::string text;
     try {
-        text = Files::Read(_file, Files::StoredFileLimit);
+        text = Files::Read(_file, FileLimit);
     } catch (const IoError& error) {
         Log::Error("The preferences cannot be read and are left as they are: {}", error.what());
         _unreadable = _file;
@@ -22,8 +54,7 @@ Preferences::Preferences() : _file(Files::DataFolder() / "preferences.json")
         return;
     } catch (const DataError& error) {
         // Grown past the limit, the file may still begin with what the game wrote.
-        Guard("reading the front of the preferences",
-              [&] { _damagedText = Files::ReadFront(_file, Files::StoredFileLimit); });
+        Guard("reading the front of the preferences", [&] { _damagedText = Files::ReadFront(_file, FileLimit); });
         SetAsideDamaged(error);
         return;
     }
@@ -32,6 +63,7 @@ Preferences::Preferences() : _file(Files::DataFolder() / "preferences.json")
         if (!stored.IsMap())
             stored.Fail("expected a map");
         _values = std::move(stored);
+        DropUnknown();
     } catch (const std::runtime_error& error) {
         _damagedText = std::move(text);
         SetAsideDamaged(error);

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -12,6 +14,14 @@ namespace Engine {
 /// cut short is: the file is set aside as it was, that value counts as absent from then on, and the rest is kept.
 class Preferences {
 public:
+    /// A longer file is damaged. A handful of small values stays below a few kilobytes.
+    static constexpr std::size_t FileLimit = std::size_t{64} << 10;
+
+    /// The keys that the application keeps: a name, or the start of one when it ends in '*'. Once these are given,
+    /// a member of the file under no such key is dropped when the file is read, and never written back. Give them
+    /// before the first use of the preferences.
+    static void KeepOnly(std::vector<std::string> keys);
+
     /// Reads the file; a damaged one is set aside, and one that cannot be read is set aside before the first change.
     Preferences();
 
@@ -44,6 +54,7 @@ private:
     void Commit(DataNode values);
     void SetAsideDamaged(const std::runtime_error& error);
     void KeepUnreadable();
+    void DropUnknown();
 
     std::filesystem::path _file;
     DataNode _values{DataNode::Kind::Map};

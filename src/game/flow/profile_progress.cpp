@@ -16,7 +16,7 @@ int ResearchPercent()
 
 std::string EndlessBestKey()
 {
-    return "[WuJin]" + UserManager::Instance().UID;
+    return std::string(EndlessBestPrefix) + UserManager::Instance().UID;
 }
 
 void RecordEndlessBest(int wave)

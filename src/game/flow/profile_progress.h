@@ -17,6 +17,8 @@ constexpr int ResearchPercent(int researched, int rows)
 /// How much of the research tree the profile has.
 int ResearchPercent();
 
+/// What every such preference begins with; the user's id follows.
+inline constexpr std::string_view EndlessBestPrefix = "[WuJin]";
 /// The preference that holds the present user's best endless wave, until it has been sent to the ranking.
 std::string EndlessBestKey();
 /// Raises that preference to `wave`.

@@ -12,8 +12,8 @@ using Engine::Preferences;
 
 namespace {
 
-constexpr char NickNameKey[] = "LocalNickName";
-constexpr char BestWaveKey[] = "LocalBestEndlessWave";
+constexpr const char* NickNameKey = LocalServer::NickNameKey;
+constexpr const char* BestWaveKey = LocalServer::BestWaveKey;
 
 std::string Parameter(std::string_view url, std::string_view name)
 {

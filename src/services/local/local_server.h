@@ -7,6 +7,10 @@
 /// keeps a nickname and a best endless wave in the preferences, and has no cloud save.
 class LocalServer final : public Engine::HttpTransport, public Engine::System {
 public:
+    /// The preferences under which they are kept.
+    static constexpr const char* NickNameKey = "LocalNickName";
+    static constexpr const char* BestWaveKey = "LocalBestEndlessWave";
+
     void Send(Engine::HttpRequest request, Completion done) override;
     void OnPhase(Engine::Phase phase) override;
 

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr char IdentityKey[] = "LocalAccountId";
-
 /// Not from the game's generator: two installations started with one seed must not share an identity.
 std::string DrawIdentity()
 {

@@ -6,6 +6,9 @@
 /// drawn once for the installation, and always passes the compliance check. It has no achievements and no updates.
 class LocalStoreAccount : public StoreAccount, public Engine::Object {
 public:
+    /// The preference that holds the identity.
+    static constexpr const char* IdentityKey = "LocalAccountId";
+
     void Initialize(const Options&) override {}
     void CheckForcedUpdate() override {}
 

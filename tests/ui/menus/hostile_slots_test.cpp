@@ -94,7 +94,7 @@ const HostileSlot Rows[] = {
     {"LinkLoop", "Too many levels of symbolic links",
      [](const fs::path& file, const std::string&) { fs::create_symlink(file.filename(), file); }},
     Text("LongerThanAnySave", "longer than",
-         [](const std::string& run) { return run + std::string(Engine::Files::StoredFileLimit, ' '); }),
+         [](const std::string& run) { return run + std::string(SaveManager::SlotFileLimit, ' '); }),
     Text("ValidJsonOfTheWrongShape", "Builds: expected a list",
          [](const std::string&) { return std::string(R"({"Id":"wrong shape","Builds":{"X":1,"Y":1,"Info":"101"}})"); }),
     Town("EveryBuildingOfANewerVersion", "and no wall",
@@ -105,7 +105,7 @@ const HostileSlot Rows[] = {
     Town("MoreBuildingsThanTiles", "more buildings than the board has tiles",
          [](std::vector<Engine::DataNode>& builds) {
              const std::vector<Engine::DataNode> town = builds;
-             while (builds.size() < 20'000)
+             while (builds.size() < 2'000)
                  builds.push_back(town[builds.size() % town.size()]);
          }),
     // A town without people would be lost at once, and its settlement would delete every save of the run.
