@@ -26,6 +26,12 @@ std::string ReadIfPresent(const std::filesystem::path& file, std::size_t limit)
     return Files::Exists(file) ? Files::Read(file, limit) : std::string();
 }
 
+void RemoveIfKept(const std::filesystem::path& kept)
+{
+    if (!kept.empty())
+        Files::Remove(kept);
+}
+
 /// The day on which the file was last written.
 Engine::DateTime DayOf(const std::filesystem::path& file)
 {
@@ -38,6 +44,8 @@ Engine::DateTime DayOf(const std::filesystem::path& file)
 
 void SaveManager::Initialized()
 {
+    // Before anything is written: a run killed while saving leaves files that no later write would reuse.
+    Files::RemoveLeftovers(Files::DataFolder());
     const std::optional<SaveInfos> stored = ReadSaveInfos();
     Saves = stored ? *stored : RebuildSaveInfos();
     for (int index = 0; index < SlotCount; ++index)
@@ -105,16 +113,19 @@ void SaveManager::SaveDataFile(int index, std::string_view data, std::string tit
     KeepUnlistedFile(index);
     const std::filesystem::path file = SlotFile(index);
     // The old run stays at hand until the list names the new one: on a full disk, list and slot stay as they were.
-    const std::filesystem::path kept = std::filesystem::path(file) += ".old";
-    Files::Remove(kept);
     const bool wasThere = Files::Exists(file);
-    const bool isKept = wasThere && Files::TryLink(file, kept);
-    Files::Write(file, data);
+    const std::filesystem::path kept = wasThere ? Files::TryKeep(file) : std::filesystem::path();
+    try {
+        Files::Write(file, data);
+    } catch (const Engine::IoError&) {
+        Engine::Guard("removing the copy of the old run", [&] { RemoveIfKept(kept); });
+        throw;
+    }
     try {
         WriteSaveInfos(saves);
     } catch (const Engine::IoError&) {
         Engine::Guard("putting the old run back", [&] {
-            if (isKept)
+            if (!kept.empty())
                 Files::Rename(kept, file);
             else if (!wasThere)
                 Files::Remove(file);
@@ -122,7 +133,7 @@ void SaveManager::SaveDataFile(int index, std::string_view data, std::string tit
         throw;
     }
     Saves = std::move(saves);
-    Engine::Guard("removing the old run", [&] { Files::Remove(kept); });
+    Engine::Guard("removing the old run", [&] { RemoveIfKept(kept); });
 }
 
 std::string SaveManager::ReadDataFile(int index) const

@@ -5,13 +5,18 @@
 #include "game/save/sample_runs.h"
 #include "services/save_manager.h"
 #include "support/game/menu_fixture.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/ingame/game_mode_default_panel.h"
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <map>
 
 using testing::HasSubstr;
 
@@ -411,5 +416,165 @@ INSTANTIATE_TEST_SUITE_P(
                    "The preferences are damaged",
                    "设置文件已损坏"}),
     [](const testing::TestParamInfo<PaddedFile>& row) { return std::string(row.param.Name); });
+
+} // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What may lie, left by a kill, another program or a hand, at a name where the game puts a file before it takes the
+/// place of the old one.
+struct StrayEntry {
+    const char* Name;
+    std::function<void(const fs::path& at, const fs::path& otherSlot)> Make;
+    /// A regular file is what a write cut short leaves, and goes at the next launch; anything else is not the game's.
+    bool IsLeftover;
+};
+
+void PrintTo(const StrayEntry& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+/// Each entry in the folder and below it, with its kind and its bytes or where it leads; links are not followed.
+std::map<std::string, std::string> Survey(const fs::path& folder)
+{
+    std::map<std::string, std::string> found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder).string();
+        switch (entry.symlink_status().type()) {
+        case fs::file_type::regular:
+            found[name] = fmt::format("file {:x}", std::hash<std::string>()(Files::Read(entry.path())));
+            break;
+        case fs::file_type::symlink:
+            found[name] = "link " + fs::read_symlink(entry.path()).string();
+            break;
+        case fs::file_type::fifo:
+            found[name] = "pipe";
+            break;
+        case fs::file_type::directory:
+            found[name] = "folder";
+            break;
+        default:
+            found[name] = "other";
+        }
+    }
+    return found;
+}
+
+/// Holds each pipe open for reading, so that a write which opens one goes on and fails the test rather than waiting
+/// for good; answers the bytes that reached them.
+class PipeReaders {
+public:
+    explicit PipeReaders(const std::vector<fs::path>& pipes)
+    {
+        for (const fs::path& pipe : pipes)
+            _ends.push_back(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    }
+    ~PipeReaders()
+    {
+        for (const int end : _ends)
+            ::close(end);
+    }
+    PipeReaders(const PipeReaders&) = delete;
+    PipeReaders& operator=(const PipeReaders&) = delete;
+
+    std::string Received() const
+    {
+        std::string bytes;
+        char buffer[4096];
+        for (const int end : _ends) {
+            for (ssize_t count; (count = ::read(end, buffer, sizeof(buffer))) > 0;)
+                bytes.append(buffer, static_cast<std::size_t>(count));
+        }
+        return bytes;
+    }
+
+private:
+    std::vector<int> _ends;
+};
+
+class StrayEntries : public DamagedFiles, public testing::WithParamInterface<StrayEntry> {};
+
+TEST_P(StrayEntries, AreNeverWrittenThroughNorStopASave)
+{
+    LaunchAsVeteran();
+    for (int slot = 0; slot <= 2; ++slot)
+        SaveManager::Instance().SaveDataFile(slot, Run(fmt::format("run {}", slot)), fmt::format("旧存档{}", slot));
+    const fs::path profile = DataFolder() / "SaveManager_AppSave.config";
+    const fs::path preferences = DataFolder() / "preferences.json";
+    // Every name beside a file that the launch, the settings, a save into slot 1 and the automatic save write.
+    std::vector<fs::path> strays;
+    for (const fs::path& file : {SlotFile(0), SlotFile(1), preferences, profile, DataFolder() / ".can-write"})
+        for (const char* mark : {".new", ".new2", ".old"})
+            strays.push_back(fs::path(file) += mark);
+    for (const fs::path& stray : strays)
+        GetParam().Make(stray, SlotFile(2));
+    std::vector<fs::path> pipes;
+    std::copy_if(strays.begin(), strays.end(), std::back_inserter(pipes),
+                 [](const fs::path& stray) { return fs::is_fifo(fs::symlink_status(stray)); });
+    const PipeReaders readers(pipes);
+    std::map<std::string, std::string> expected = Survey(DataFolder());
+    for (const fs::path& written : {SlotFile(0), SlotFile(1), preferences, profile})
+        expected.erase(written.filename().string());
+    if (GetParam().IsLeftover)
+        for (const fs::path& stray : strays)
+            expected.erase(stray.filename().string());
+
+    Launch();
+    EXPECT_FALSE(UiDriver::IsShown("MessageBoxPanel")) << UiDriver::AllText("MessageBoxPanel");
+    Ui.TapText("设置");
+    Ui.Drag("Music/Slider", "Music/Icon");
+    Ui.Tap("SettingOutsiderPanel/Close");
+    EXPECT_EQ(StoredProfile().BgmVolume, 0);
+
+    BeginNewRun();
+    const std::string run = Mode().Save->GetId();
+    Ui.Tap(*UI::GetUI<UI::Panels::GameModeDefaultPanel>().BtnSetting);
+    Ui.Tap("SettingPanel/Save");
+    Ui.Tap("SaveSetPanel/Slot1");
+    Ui.Tap("SaveSetPanel/Save");
+    EXPECT_EQ(ToastText(), "保存成功");
+    Ui.Tap("SettingPanel/Close");
+    Mode().Save->SetAutoSave(-1);
+    Ui.WaitFor([&] { return Mode().Save->GetAutoSave() >= 0; });
+    RunFor(1);
+    EXPECT_NE(ToastText(), "自动保存失败");
+
+    for (int slot = 0; slot <= 1; ++slot) {
+        Game::Save::GameModeDefaultSave stored;
+        stored.ReadJson(Files::Read(SlotFile(slot)));
+        EXPECT_EQ(stored.GetId(), run) << "slot " << slot;
+    }
+
+    Launch();
+    const SaveManager& slots = SaveManager::Instance();
+    ASSERT_TRUE(slots.Saves[1] && slots.Saves[2]);
+    EXPECT_NE(slots.Saves[1]->Title, "旧存档1");
+    EXPECT_EQ(slots.Saves[2]->Title, "旧存档2");
+    EXPECT_EQ(StoredProfile().BgmVolume, 0);
+    std::map<std::string, std::string> found = Survey(DataFolder());
+    for (const fs::path& written : {SlotFile(0), SlotFile(1), preferences, profile})
+        found.erase(written.filename().string());
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(readers.Received(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , StrayEntries,
+    testing::Values(
+        StrayEntry{"Pipe", [](const fs::path& at, const fs::path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); },
+                   false},
+        StrayEntry{"LinkToAnotherSlot", [](const fs::path& at, const fs::path& slot) { fs::create_symlink(slot, at); },
+                   false},
+        StrayEntry{"LinkToTheNullDevice",
+                   [](const fs::path& at, const fs::path&) { fs::create_symlink("/dev/null", at); }, false},
+        StrayEntry{"Folder",
+                   [](const fs::path& at, const fs::path&) { Files::Write(at / "kept", "what a folder holds"); },
+                   false},
+        StrayEntry{"SecondNameOfAnotherSlot",
+                   [](const fs::path& at, const fs::path& slot) { fs::create_hard_link(slot, at); }, true}),
+    [](const testing::TestParamInfo<StrayEntry>& row) { return std::string(row.param.Name); });
 
 } // namespace

@@ -11,11 +11,13 @@
 #include <atomic>
 #include <csignal>
 #include <random>
+#include <regex>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <thread>
 
 using testing::AnyOf;
+using testing::IsEmpty;
 
 namespace {
 
@@ -81,6 +83,18 @@ private:
 
 class InterruptedSaves : public GameFixture {
 protected:
+    /// What a write or a kept copy cut short by the kill has left beside its file.
+    std::vector<std::string> LeftBehind() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+            const std::string name = entry.path().filename().string();
+            if (std::regex_search(name, std::regex(R"(\.(new|old)[0-9]*$)")))
+                names.push_back(name);
+        }
+        return names;
+    }
+
     /// Lets a copy of this process make changes from that number on, kills it, and answers the change it was making.
     static int KillWhileSaving(int first, std::chrono::microseconds delay)
     {
@@ -126,6 +140,7 @@ TEST_F(InterruptedSaves, LeaveEveryFileInItsOldOrItsNewState)
 
         RestartEngine();
         BootServices();
+        EXPECT_THAT(LeftBehind(), IsEmpty()) << "after change " << interrupted;
         const Stored found = Stored::Read();
         EXPECT_THAT(found.GongXun, AnyOf(before.GongXun, after.GongXun));
         for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {

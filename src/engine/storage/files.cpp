@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/log.h"
 #include "engine/core/shared.h"
 
 #include <fmt/core.h>
@@ -9,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -50,20 +52,52 @@ private:
     int _number = -1;
 };
 
-void WriteToDisk(const fs::path& temporary, std::string_view bytes, const fs::path& file)
+/// Names beside a file tried before the folder counts as too cluttered to write in.
+constexpr int NamesTried = 100;
+
+fs::path NameBeside(const fs::path& file, std::string_view mark, int number)
 {
-    const Descriptor out(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!out.IsOpen())
-        Fail("write", file);
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(out.Number(), bytes.data(), bytes.size());
-        if (written >= 0)
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        else if (errno != EINTR)
+    return fs::path(file) += number == 1 ? fmt::format(".{}", mark) : fmt::format(".{}{}", mark, number);
+}
+
+/// Whether the name is one that `NameBeside` makes with that mark.
+bool IsNameBeside(std::string_view name, std::string_view mark)
+{
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || name.substr(dot + 1, mark.size()) != mark)
+        return false;
+    const std::string_view number = name.substr(dot + 1 + mark.size());
+    return std::all_of(number.begin(), number.end(), [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
+/// Puts the bytes on disk in a file beside that one which nothing else has had, and answers its name. O_EXCL refuses
+/// whatever lies at a name, a link even if it leads nowhere, so that no pipe is waited for and no other file written.
+fs::path WriteBeside(const fs::path& file, std::string_view bytes)
+{
+    for (int number = 1; number <= NamesTried; ++number) {
+        const fs::path temporary = NameBeside(file, "new", number);
+        const Descriptor out(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        if (!out.IsOpen() && errno == EEXIST)
+            continue;
+        if (!out.IsOpen())
             Fail("write", file);
+        try {
+            while (!bytes.empty()) {
+                const ssize_t written = ::write(out.Number(), bytes.data(), bytes.size());
+                if (written >= 0)
+                    bytes.remove_prefix(static_cast<std::size_t>(written));
+                else if (errno != EINTR)
+                    Fail("write", file);
+            }
+            if (::fsync(out.Number()) != 0)
+                Fail("write", file);
+        } catch (const IoError&) {
+            ::unlink(temporary.c_str());
+            throw;
+        }
+        return temporary;
     }
-    if (::fsync(out.Number()) != 0)
-        Fail("write", file);
+    throw IoError(fmt::format("cannot write {}: {} names beside it are taken", file.string(), NamesTried));
 }
 
 fs::path UserFolder(const char* variable, std::string_view belowHome, std::string_view application)
@@ -128,12 +162,11 @@ void Write(const fs::path& file, std::string_view bytes)
     if (file.has_parent_path() && !fs::create_directories(file.parent_path(), error) && error)
         Fail("write", file, error);
 
-    const fs::path temporary = fs::path(file) += ".new";
+    const fs::path temporary = WriteBeside(file, bytes);
     try {
-        WriteToDisk(temporary, bytes, file);
         Rename(temporary, file);
     } catch (const IoError&) {
-        fs::remove(temporary, error);
+        ::unlink(temporary.c_str());
         throw;
     }
 }
@@ -152,9 +185,17 @@ void Remove(const fs::path& file)
         Fail("remove", file, error);
 }
 
-bool TryLink(const fs::path& file, const fs::path& name)
+fs::path TryKeep(const fs::path& file)
 {
-    return ::link(file.c_str(), name.c_str()) == 0;
+    // link() makes a new name or none: it never follows or replaces what lies there.
+    for (int number = 1; number <= NamesTried; ++number) {
+        fs::path name = NameBeside(file, "old", number);
+        if (::link(file.c_str(), name.c_str()) == 0)
+            return name;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
 }
 
 void Rename(const fs::path& from, const fs::path& to)
@@ -182,13 +223,24 @@ bool CanWriteIn(const fs::path& folder)
     fs::create_directories(folder, ignored);
     if (!fs::is_directory(folder, ignored))
         return false;
-    const fs::path trial = folder / ".can-write";
+    // The trial replaces nothing, so that whatever lies at its name cannot make the folder look unwritable.
     try {
-        Write(trial, "");
-        Remove(trial);
+        Remove(WriteBeside(folder / ".can-write", ""));
         return true;
     } catch (const IoError&) {
         return false;
+    }
+}
+
+void RemoveLeftovers(const fs::path& folder)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code unknown;
+        if ((IsNameBeside(name, "new") || IsNameBeside(name, "old")) &&
+            entry->symlink_status(unknown).type() == fs::file_type::regular && fs::remove(entry->path(), unknown))
+            Log::Info("Removed {}, left by a write that was cut short", entry->path().string());
     }
 }
 

@@ -98,9 +98,12 @@ TEST_F(SettingsScreens, WritesThatFailAreToldAndCostNoSave)
 {
     BeginRun();
     SaveManager::Instance().SaveDataFile(1, Mode().GetSaveData(), "run");
-    for (const char* blocked : {"SaveManager_Save_0.save.new/x", "SaveManager_AppSave.config.new/x"})
-        std::filesystem::create_directories(DataFolder() / blocked);
-    ExpectError("cannot write");
+    // A folder with something in it cannot be replaced by a file.
+    for (const char* blocked : {"SaveManager_Save_0.save", "SaveManager_AppSave.config"}) {
+        std::filesystem::remove(DataFolder() / blocked);
+        std::filesystem::create_directories(DataFolder() / blocked / "x");
+    }
+    ExpectError("cannot replace");
 
     Mode().AutoSaveData();
     EXPECT_EQ(ToastText(), "自动保存失败");
@@ -119,7 +122,10 @@ TEST_F(SettingsScreens, ASaveWhoseListCannotBeWrittenLeavesListAndSlotsAsTheyWer
     SaveManager::Instance().SaveDataFile(1, Mode().GetSaveData(), "旧存档");
     const std::string old = SaveManager::Instance().ReadDataFile(1);
     RunFor(2);
-    std::filesystem::create_directories(DataFolder() / "preferences.json.new/x");
+    // A folder with something in it cannot be replaced by a file; the preferences in use are read at a launch only.
+    const std::filesystem::path preferences = DataFolder() / "preferences.json";
+    std::filesystem::rename(preferences, DataFolder() / "preferences.json.aside");
+    std::filesystem::create_directories(preferences / "x");
     ExpectError("could not be saved");
     for (const char* row : {"SaveSetPanel/Slot1", "SaveSetPanel/Slot2"}) {
         OpenSettings();
@@ -130,7 +136,8 @@ TEST_F(SettingsScreens, ASaveWhoseListCannotBeWrittenLeavesListAndSlotsAsTheyWer
         Ui.Tap("SaveSetPanel/Close");
         Ui.Tap("SettingPanel/Close");
     }
-    std::filesystem::remove_all(DataFolder() / "preferences.json.new");
+    std::filesystem::remove_all(preferences);
+    std::filesystem::rename(DataFolder() / "preferences.json.aside", preferences);
     for (const bool isRelaunched : {false, true}) {
         if (isRelaunched)
             Launch();
