@@ -98,14 +98,35 @@ Task<bool> TakeRewards(std::shared_ptr<Claim> claim, int factor)
     co_return true;
 }
 
+/// The menu's town never comes to an end: a lost or finished backdrop is followed by a fresh one from the same
+/// record, through the same start as a showing of the menu, so the old run is ended as every run is. It asks
+/// nobody, earns nothing, ranks nothing and saves nothing. The start waits for the next frame, since ending the
+/// run from inside its own wave cycle would pull the cycle from under itself; by then a game the player has
+/// started in the meantime has the say.
+Task<> RestartBackdrop(Handle<GameModeDefault> ended, GameModeDefaultInfo info)
+{
+    co_await NextFrame();
+    Manager::GameModeManager& modes = Manager::GameModeManager::Instance();
+    if (!ended || modes.IsLoading() || modes.Get<GameModeDefault>() != ended.Get())
+        co_return;
+    co_await modes.ModeStart<GameModeDefault>(GameModeDefault::MapName, std::move(info));
+}
+
+void StartBackdropAgain()
+{
+    Spawn(Lifetime::Application(), RestartBackdrop(Handle<GameModeDefault>(&Mode()), Mode().Info));
+}
+
 } // namespace
 
 void FightFailureStage::Start()
 {
     GameModeProcedureExecute::Start();
     IsGoSettlement = false;
-    if (RunTools::IsBackdrop())
+    if (RunTools::IsBackdrop()) {
+        StartBackdropAgain();
         return;
+    }
 
     auto& dialog = UI::GetUI<MessageBoxPanel>();
     if (Mode().GetProcedure<DBeginnerTutorialProcedure>().IsStartTutorial) {
@@ -141,8 +162,10 @@ Settlement GameSettlementStage::SettlementGame()
 void GameSettlementStage::Start()
 {
     GameModeProcedureExecute::Start();
-    if (RunTools::IsBackdrop())
+    if (RunTools::IsBackdrop()) {
+        StartBackdropAgain();
         return;
+    }
 
     const Settlement rewards = SettlementGame();
     if (rewards.Level == ProfileProgress::EndlessLevel)

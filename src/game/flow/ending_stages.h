@@ -8,7 +8,7 @@ namespace Game::General::Procedures::Default {
 class DBattleStageProcedure;
 
 /// Tells the player why the game is over, and waits for them to settle. They may load a save instead, or begin the
-/// tutorial again.
+/// tutorial again. The town behind the main menu tells nobody, and starts again.
 class FightFailureStage final : public GameModeProcedureExecute {
 public:
     explicit FightFailureStage(std::string reason) : des(std::move(reason)) {}
@@ -41,7 +41,8 @@ struct Settlement {
     static Settlement Of(std::string level, int waves, int best);
 };
 
-/// Shows the rewards. Claiming them ends the game and deletes its saves.
+/// Shows the rewards. Claiming them ends the game and deletes its saves. The town behind the main menu earns nothing,
+/// and starts again.
 class GameSettlementStage final : public GameModeProcedureExecute {
 public:
     explicit GameSettlementStage(const DBattleStageProcedure& root) : Root(root) {}
