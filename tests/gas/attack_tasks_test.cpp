@@ -4,6 +4,9 @@
 #include "foundation/events/fight_events.h"
 #include "foundation/pools/object_pool_manager.h"
 #include "game/buildings/g_build_block_achieve.h"
+#include "game/flow/run_tools.h"
+#include "game/save/sample_runs.h"
+#include "game/units/fight_cheng_qiang_default.h"
 #include "game/units/release/ability_release_component.h"
 #include "game/units/target_component.h"
 #include "gas/arena_fixture.h"
@@ -299,6 +302,47 @@ TEST_F(Bosses, WithAutomaticRepairASmashedBuildingIsPutUpAgain)
     Use(Make(FightPowerType::Enemy, {2, 0}, "108", {}), "AS_GeBuLingWang_DiuJuShi");
     ASSERT_TRUE(RunUntil([&] { return !barracks; }, 5));
     EXPECT_TRUE(RunUntil([] { return BuildingAt({3, 5}) != nullptr; }, 2));
+}
+
+/// The town behind the main menu, cleared as the bosses' arena is.
+struct MenuTown : ArenaFixture {
+    MenuTown()
+    {
+        StartGame({.IsShowUI = false, .Save = Game::Save::SampleRuns::Backdrop(), .IsMainUI = true});
+        ClearBoard();
+        AddCapacity(50, 0, 50);
+        for (int i = 0; i < 12; ++i)
+            Place("101", {i % 3, 1 + i / 3});
+    }
+};
+
+TEST_F(MenuTown, ItsMishapsHappenAsInAGameButAreToldToNobody)
+{
+    const Handle<GBuildBlockAchieve> barracks = Place("102", {3, 5});
+    const auto& cost = Row("102").Cost.front();
+    SetStock(cost.Key, 0);
+    Use(Make(FightPowerType::Enemy, {2, 0}, "108", {}), "AS_GeBuLingWang_DiuJuShi");
+    ASSERT_TRUE(RunUntil([&] { return !barracks; }, 5));
+    EXPECT_GT(Mode().Save->GetResource(cost.Key), 0) << "the smash has been paid back";
+    EXPECT_EQ(ToastText(), "") << "after the smash";
+
+    Mode().AddGTigs("test", "加厚城墙1");
+    FightChengQiangDefault& wall = *RunTools::WallFighter();
+    wall.Rebirth();
+    wall.Attribute->SetBaseFBlood(1);
+    ASSERT_FALSE(wall.GetRepairCost().empty());
+    SetStock("Wood", 0);
+    wall.TryAutoRepair();
+    RunFor(1.6f);
+    EXPECT_EQ(ToastText(), "") << "after a repair it could not pay for";
+
+    SetStock("Wood", 100);
+    Mode().RemoveBuild(Place("101", {0, 2}), true, true);
+    RunFor(1.1f);
+    ASSERT_TRUE(BuildingAt({0, 2}));
+    EXPECT_EQ(BuildingAt({0, 2})->Info->Key, "101") << "the house is bought again";
+    EXPECT_LT(Mode().Save->GetResource("Wood"), 100);
+    EXPECT_EQ(ToastText(), "") << "after buying a house again";
 }
 
 TEST_F(Bosses, AHitDuringTheWindUpInterruptsTheThrowOnce)
