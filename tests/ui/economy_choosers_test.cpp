@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace {
 
 using namespace UI::Panels;
@@ -80,6 +82,22 @@ TEST_F(AllocWeightTest, OnlyTheFreeSaveCoolsDownAndOnlyTheGlobalOneLasts)
     EXPECT_TRUE(Panel().FreeSaveBtn->Interactable());
     Panel().Save();
     EXPECT_LE(Run().AllocSaveRemainingTime(), 0);
+}
+
+TEST_F(AllocWeightTest, AGlobalSaveThatTheProfileCannotKeepStillHoldsForTheRun)
+{
+    // A folder with something in it cannot be replaced by a file.
+    std::filesystem::remove(DataFolder() / "SaveManager_AppSave.config");
+    std::filesystem::create_directories(DataFolder() / "SaveManager_AppSave.config" / "x");
+    ExpectError("cannot replace");
+    Open();
+    Ui.TapText("切换");
+    Ui.TapText("全局保存");
+    EXPECT_EQ(ToastText(), "保存失败");
+    EXPECT_FALSE(Panel().IsVisible());
+    // The profile holds the order only until the game is next started, so the run has to hold it itself.
+    EXPECT_FALSE(Run().GetBuildAllocInts().empty());
+    EXPECT_EQ(Run().GetBaseBuildAllocBuilds().front(), "102");
 }
 
 using PostStationTest = GameFixture;
