@@ -2,6 +2,7 @@
 #include "engine/platform/screen.h"
 #include "engine/storage/preferences.h"
 #include "engine/widgets/graphic.h"
+#include "game/flow/d_battle_stage_procedure.h"
 #include "services/ju_wai_task_manager.h"
 #include "services/save_manager.h"
 #include "services/user_manager.h"
@@ -149,6 +150,23 @@ TEST_F(MainMenu, LeavesTheTownItsWallAndTheFieldBeforeItInSightInEveryShapeOfWin
             EXPECT_TRUE(screen.Contains(control.Min) && screen.Contains(control.Max)) << needed;
         }
     }
+}
+
+TEST_F(MainMenu, ATownThatFallsBehindTheMenuIsFollowedByAFreshOne)
+{
+    LaunchAsVeteran();
+    const Handle<GameModeDefault> fallen(&Mode());
+    Mode().Save->AddTime(600);
+    Mode().GetProcedure<DBattleStageProcedure>().SwitchToState(DBattleStageProcedure::Procedure::战斗失败);
+    FinishLoading();
+    EXPECT_FALSE(fallen);
+    EXPECT_TRUE(Mode().Info.IsMainUI);
+    EXPECT_LT(Mode().GetTime(), 160) << "it starts from the record";
+    EXPECT_TRUE(UiDriver::IsShown("MainPanel"));
+    EXPECT_FALSE(UiDriver::IsShown("MessageBoxPanel"));
+    EXPECT_EQ(ToastText(), "");
+    Ui.TapText("开始游戏");
+    EXPECT_TRUE(UiDriver::IsShown("NewGameBoxPanel"));
 }
 
 TEST_F(MainMenu, FollowsTheLogin)
