@@ -1,6 +1,7 @@
 #include "config/battle_records.h"
 #include "game/flow/mercenary_update_action.h"
 #include "gas/game/gas_tools.h"
+#include "gas/game/tasks/fireball_places.h"
 #include "gas/runtime/abilities/ability_spec.h"
 #include "in_game_fixture.h"
 #include "ui/ingame/spells/skill_markers.h"
@@ -149,7 +150,7 @@ TEST(FireballMarker, ArrangesItsBalls)
         {8, 8, {0, 0}, {0, 4.5f}},
     };
     for (const auto& expected : cases) {
-        const std::vector<Vec2> places = UI::Skill::HuoQiuSkill::Arrange(expected.Count);
+        const std::vector<Vec2> places = ArrangeFireballs(expected.Count);
         ASSERT_EQ(places.size(), expected.Balls);
         EXPECT_LT(glm::distance(places.front(), expected.First), 1e-4f) << expected.Count;
         EXPECT_LT(glm::distance(places.back(), expected.Last), 1e-4f) << expected.Count;

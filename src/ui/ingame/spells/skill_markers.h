@@ -20,7 +20,7 @@ public:
     virtual std::any SkillConfirm() const = 0;
 };
 
-/// The fireballs (HuoQiu): a circle for each. Its target is a `std::vector<Vec3>`.
+/// The fireballs (HuoQiu): a circle for each, as `ArrangeFireballs` places them. Its target is a `std::vector<Vec3>`.
 class HuoQiuSkill final : public SkillSceneBase {
 public:
     std::shared_ptr<const Engine::Template> NodeTemplate;
@@ -32,9 +32,6 @@ public:
 
     void SetSkill(const cfg::data::TAbilityInfo& info) override;
     std::any SkillConfirm() const override;
-
-    /// Where so many balls lie around the marker's centre: up to four on one small circle, more in rings.
-    static std::vector<Vec2> Arrange(int count);
 
 private:
     void CreateFireBall(Vec2 position, float size);
