@@ -125,7 +125,8 @@ std::optional<std::string> FindImpossible(const Record& record, int stageCount)
         {"RenKoCount", IsWithin(record.RenKoCount, 0, MaxStoredCount)},
         {"ShiBingCount", IsWithin(record.ShiBingCount, 0, MaxStoredCount)},
         // A town whose people are all gone is lost in that frame, and what follows is never saved.
-        {"RenKoCount and ShiBingCount", record.RenKoCount.value_or(0) + record.ShiBingCount.value_or(0) > 0},
+        {"RenKoCount and ShiBingCount",
+         static_cast<std::int64_t>(record.RenKoCount.value_or(0)) + record.ShiBingCount.value_or(0) > 0},
         {"Builds", !record.Builds || std::ranges::all_of(*record.Builds,
                                                          [](const BuildInfoSave& build) {
                                                              return build.JuMinWorker >= 0 &&
