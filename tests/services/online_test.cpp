@@ -377,3 +377,15 @@ TEST_F(Online, AFormMayBePostedFromAnotherThread)
         EXPECT_EQ(Finish(std::move(reply))["state"].AsInt(), 0);
     EXPECT_EQ(Server.CountOf("/form"), Posts);
 }
+
+TEST_F(Online, AFormQueuedForAClientThatIsGoneIsNotSent)
+{
+    Launch();
+    std::optional<Tool::Quenlo> client(std::in_place, Tool::QuenloConfig{.BaseURL = Server.Address + "/old"});
+    std::optional<Task<Engine::DataNode>> reply;
+    std::thread([&] { reply.emplace(client->Post<Engine::DataNode>("form", {{"n", "1"}})); }).join();
+    // Before the main thread's turn, another client takes the place of the first, in memory and in the lifetimes.
+    client.emplace(Tool::QuenloConfig{.BaseURL = Server.Address + "/new"});
+    EXPECT_THROW(Finish(std::move(*reply)), Engine::CancelledError);
+    EXPECT_EQ(Server.CountOf("/old/form") + Server.CountOf("/new/form"), 0);
+}
