@@ -71,6 +71,19 @@ TEST_F(Timing, OtherThreadsCanPost)
     EXPECT_EQ(Trace.size(), 500U);
 }
 
+TEST_F(Timing, PostsFromAnyThreadReachTheDispatcherOfTheRunningApplicationOnly)
+{
+    std::thread([&] { EXPECT_TRUE(MainThreadDispatcher::Post(Note('a'))); }).join();
+    Step();
+    RestartEngine();
+    // Refused, rather than left in the queue of a dispatcher that is gone.
+    EXPECT_FALSE(MainThreadDispatcher::Post(Note('x')));
+    MainThreadDispatcher::Instance();
+    std::thread([&] { EXPECT_TRUE(MainThreadDispatcher::Post(Note('b'))); }).join();
+    Step();
+    EXPECT_EQ(Trace, "ab");
+}
+
 TEST_F(Timing, DelayedActionsRunOnceAndCanBeStoppedOnlyAfterTheNextStep)
 {
     const Action early = Note('e');

@@ -20,12 +20,59 @@ Engine::Action TakeFirst(std::deque<Engine::Action>& queue)
 
 } // namespace
 
+/// The queue that `Post` feeds: that of the dispatcher made last. Held weakly, so that one that is gone takes no more
+/// work.
+struct MainThreadDispatcher::Newest {
+    std::mutex Lock;
+    std::weak_ptr<PostedQueue> Queue;
+
+    static Newest& Get()
+    {
+        // Never destroyed: another thread may post while the process ends.
+        static auto* newest = new Newest;
+        return *newest;
+    }
+};
+
+MainThreadDispatcher::MainThreadDispatcher()
+{
+    Newest& newest = Newest::Get();
+    const std::scoped_lock lock(newest.Lock);
+    newest.Queue = _executionQueue;
+}
+
+MainThreadDispatcher::~MainThreadDispatcher()
+{
+    // A thread that took the queue just before may hold it a little longer. What waits in it is dropped here, on the
+    // main thread, and not by that thread.
+    const std::scoped_lock lock(_executionQueue->Lock);
+    _executionQueue->Actions.clear();
+}
+
 void MainThreadDispatcher::Enqueue(Action action)
 {
     if (IsNone(action))
         return;
-    const std::scoped_lock lock(_executionQueueLock);
-    _executionQueue.push_back(std::move(action));
+    const std::scoped_lock lock(_executionQueue->Lock);
+    _executionQueue->Actions.push_back(std::move(action));
+}
+
+bool MainThreadDispatcher::Post(Action action)
+{
+    std::shared_ptr<PostedQueue> queue;
+    {
+        // Let go before waiting for the queue, which the main thread holds while it runs the posted work.
+        Newest& newest = Newest::Get();
+        const std::scoped_lock lock(newest.Lock);
+        queue = newest.Queue.lock();
+    }
+    if (!queue)
+        return false;
+    if (!IsNone(action)) {
+        const std::scoped_lock lock(queue->Lock);
+        queue->Actions.push_back(std::move(action));
+    }
+    return true;
 }
 
 void MainThreadDispatcher::EnqueueOne(Action action)
@@ -139,9 +186,9 @@ void MainThreadDispatcher::OnFrame()
 
 void MainThreadDispatcher::RunPosted()
 {
-    const std::scoped_lock lock(_executionQueueLock);
-    while (!_executionQueue.empty())
-        TakeFirst(_executionQueue)();
+    const std::scoped_lock lock(_executionQueue->Lock);
+    while (!_executionQueue->Actions.empty())
+        TakeFirst(_executionQueue->Actions)();
 
     std::vector<Action> coalesced;
     {

@@ -13,13 +13,20 @@ namespace Durnwick::Runtime::Util {
 /// Hands work to the main thread and spreads it over frames. Each frame it runs the posted actions, the coalesced
 /// ones, the frame budgets and the per-frame callbacks, in this order; an exception ends that frame's work.
 ///
-/// Only `Enqueue` and `EnqueueOne` may be called from other threads, and only with actions that have no owner.
+/// Other threads post with `Post`, and only actions that have no owner. `Enqueue` and `EnqueueOne` may be called from
+/// them too on a dispatcher already in hand, but `Instance()` may not: it reads the scene.
 class MainThreadDispatcher final : public Velmor::Tools::SingletonScene<MainThreadDispatcher> {
 public:
     using Action = Engine::Action;
 
+    MainThreadDispatcher();
+    ~MainThreadDispatcher() override;
+
     /// What a posted action posts runs in the same frame.
     void Enqueue(Action action);
+    /// `Enqueue` on the newest dispatcher, from any thread, reaching its queue without the scene. False, and the action
+    /// dropped, when there is none.
+    static bool Post(Action action);
     /// Does nothing while an equal action waits. What a coalesced action posts here runs in the next frame.
     void EnqueueOne(Action action);
 
@@ -44,6 +51,14 @@ public:
     void OnFrame() override;
 
 private:
+    /// The actions of `Enqueue`, held apart so that another thread reaches them through `Post` alone.
+    struct PostedQueue {
+        std::deque<Action> Actions;
+        /// Held to add and to run; an action may post again.
+        std::recursive_mutex Lock;
+    };
+    struct Newest;
+
     struct FrameBudgetQueue {
         int MaxPerFrame = 1;
         std::deque<Action> Actions;
@@ -57,8 +72,7 @@ private:
     void RunFrameBudgets();
 
     Multicast<> _execution;
-    std::deque<Action> _executionQueue;
-    std::recursive_mutex _executionQueueLock;
+    std::shared_ptr<PostedQueue> _executionQueue = std::make_shared<PostedQueue>();
     std::vector<Action> _executionQueueOne;
     std::mutex _executionQueueOneLock;
     SlotMap<Action, Engine::Routine> _pendingRoutines;

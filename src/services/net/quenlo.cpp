@@ -44,10 +44,13 @@ Task<std::string> Quenlo::PostJson(const std::string& url, std::string body) con
 
 void MainThreadTurn::Enqueue(Engine::Detail::Frame* waiting, std::shared_ptr<std::atomic<bool>> isOver)
 {
-    MainThreadDispatcher::Instance().Enqueue([waiting, isOver = std::move(isOver)] {
+    const bool isQueued = MainThreadDispatcher::Post([waiting, isOver = std::move(isOver)] {
         if (!*isOver)
             waiting->Resume();
     });
+    // The task fails at its wait rather than wait for a turn that never comes.
+    if (!isQueued)
+        throw Engine::InvalidOperationError("there is no main-thread queue to wait in");
 }
 
 Task<std::string> Quenlo::Send(Engine::HttpRequest request) const
