@@ -57,6 +57,7 @@ balance tool|tools/balance|fails|return std::exp(x);
 scripted player|tests/support/game|fails|return std::log(x);
 exact functions|game|passes|return std::sqrt(x) + std::floor(x) + std::ceil(x) + std::round(x) + std::trunc(x) + \
     std::fmod(x, 3.f) + std::abs(x) + std::fma(x, x, x) + std::ldexp(x, 3) + std::nearbyint(x);
+Box2D type named|engine/physics|passes|return dynamic_cast<b2PolygonShape*>(reinterpret_cast<b2Shape*>(&x)) ? 1.f : 0.f;
 Box2D distance|engine/physics|passes|b2DistanceProxy p; b2Vec2 v(x, 0); p.Set(&v, 1, 0.1f); return p.m_radius;
 drawing|engine/render|passes|return std::sin(x);
 a screen|ui/menu|passes|return std::sin(x);
