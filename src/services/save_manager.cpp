@@ -45,7 +45,10 @@ Engine::DateTime DayOf(const std::filesystem::path& file)
 void SaveManager::Initialized()
 {
     // Before anything is written: a run killed while saving leaves files that no later write would reuse.
-    Files::RemoveLeftovers(Files::DataFolder());
+    std::vector<std::string> written = {ProfileFile().filename().string(), Engine::Preferences::FileName};
+    for (int index = 0; index < SlotCount; ++index)
+        written.push_back(SlotFile(index).filename().string());
+    Files::RemoveLeftovers(Files::DataFolder(), written);
     const std::optional<SaveInfos> stored = ReadSaveInfos();
     Saves = stored ? *stored : RebuildSaveInfos();
     for (int index = 0; index < SlotCount; ++index)

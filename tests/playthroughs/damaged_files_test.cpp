@@ -515,6 +515,9 @@ TEST_P(StrayEntries, AreNeverWrittenThroughNorStopASave)
     std::copy_if(strays.begin(), strays.end(), std::back_inserter(pipes),
                  [](const fs::path& stray) { return fs::is_fifo(fs::symlink_status(stray)); });
     const PipeReaders readers(pipes);
+    // Named as a write's leftovers are, but beside no file of the game's: the player's own, which stay.
+    for (const char* own : {"notes.old", "photo.png.new", "SaveManager_Save_9.save.new2"})
+        Files::Write(DataFolder() / own, own);
     std::map<std::string, std::string> expected = Survey(DataFolder());
     for (const fs::path& written : {SlotFile(0), SlotFile(1), preferences, profile})
         expected.erase(written.filename().string());

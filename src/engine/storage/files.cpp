@@ -55,19 +55,12 @@ private:
 /// Names beside a file tried before the folder counts as too cluttered to write in.
 constexpr int NamesTried = 100;
 
+/// What `CanWriteIn` writes, and removes at once.
+constexpr std::string_view WriteTrial = ".can-write";
+
 fs::path NameBeside(const fs::path& file, std::string_view mark, int number)
 {
     return fs::path(file) += number == 1 ? fmt::format(".{}", mark) : fmt::format(".{}{}", mark, number);
-}
-
-/// Whether the name is one that `NameBeside` makes with that mark.
-bool IsNameBeside(std::string_view name, std::string_view mark)
-{
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0 || name.substr(dot + 1, mark.size()) != mark)
-        return false;
-    const std::string_view number = name.substr(dot + 1 + mark.size());
-    return std::all_of(number.begin(), number.end(), [](char digit) { return digit >= '0' && digit <= '9'; });
 }
 
 /// Puts the bytes on disk in a file beside that one which nothing else has had, and answers its name. O_EXCL refuses
@@ -225,22 +218,28 @@ bool CanWriteIn(const fs::path& folder)
         return false;
     // The trial replaces nothing, so that whatever lies at its name cannot make the folder look unwritable.
     try {
-        Remove(WriteBeside(folder / ".can-write", ""));
+        Remove(WriteBeside(folder / WriteTrial, ""));
         return true;
     } catch (const IoError&) {
         return false;
     }
 }
 
-void RemoveLeftovers(const fs::path& folder)
+void RemoveLeftovers(const fs::path& folder, const std::vector<std::string>& names)
 {
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        std::error_code unknown;
-        if ((IsNameBeside(name, "new") || IsNameBeside(name, "old")) &&
-            entry->symlink_status(unknown).type() == fs::file_type::regular && fs::remove(entry->path(), unknown))
-            Log::Info("Removed {}, left by a write that was cut short", entry->path().string());
+    std::vector<std::string> written = names;
+    written.emplace_back(WriteTrial);
+    for (const std::string& name : written) {
+        for (const std::string_view mark : {"new", "old"}) {
+            // A name may have been skipped for what lay there, so that a later one was written.
+            for (int number = 1; number <= NamesTried; ++number) {
+                const fs::path leftover = NameBeside(folder / name, mark, number);
+                std::error_code unknown;
+                if (fs::symlink_status(leftover, unknown).type() == fs::file_type::regular &&
+                    fs::remove(leftover, unknown))
+                    Log::Info("Removed {}, left by a write that was cut short", leftover.string());
+            }
+        }
     }
 }
 

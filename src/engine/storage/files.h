@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Whole files. Every failure throws an `IoError` that names the file and the reason.
 namespace Engine::Files {
@@ -31,9 +32,10 @@ std::filesystem::path SetAside(const std::filesystem::path& file, std::string_vi
 
 /// Makes the folder if need be, and tries a write in it.
 bool CanWriteIn(const std::filesystem::path& folder);
-/// Removes what a write or a kept copy left in the folder when the game was killed: regular files under the names
-/// that `Write` and `TryKeep` make. Anything else there is not the game's, and stays.
-void RemoveLeftovers(const std::filesystem::path& folder);
+/// Removes what a write or a kept copy of the files of these names, or the trial of `CanWriteIn`, left in the folder
+/// when the game was killed: regular files under the names that `Write` and `TryKeep` make beside them. Anything else
+/// there, whatever its name, is not the game's, and stays.
+void RemoveLeftovers(const std::filesystem::path& folder, const std::vector<std::string>& names);
 
 /// Where this application keeps the player's files.
 const std::filesystem::path& DataFolder();

@@ -40,7 +40,7 @@ void Preferences::DropUnknown()
         Log::Warning("The preferences hold {} members that the game does not keep; they are dropped", dropped);
 }
 
-Preferences::Preferences() : _file(Files::DataFolder() / "preferences.json")
+Preferences::Preferences() : _file(Files::DataFolder() / FileName)
 {
     if (!Files::Exists(_file))
         return;

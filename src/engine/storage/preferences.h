@@ -14,6 +14,8 @@ namespace Engine {
 /// cut short is: the file is set aside as it was, that value counts as absent from then on, and the rest is kept.
 class Preferences {
 public:
+    /// The file's name in the data folder.
+    static constexpr const char* FileName = "preferences.json";
     /// A longer file is damaged. A handful of small values stays below a few kilobytes.
     static constexpr std::size_t FileLimit = std::size_t{64} << 10;
 
