@@ -169,6 +169,19 @@ TEST_F(MainMenu, ATownThatFallsBehindTheMenuIsFollowedByAFreshOne)
     EXPECT_TRUE(UiDriver::IsShown("NewGameBoxPanel"));
 }
 
+TEST_F(MainMenu, AGameStartedAsTheTownBehindTheMenuFallsIsTheOneThatPlays)
+{
+    LaunchAsVeteran();
+    Ui.TapText("开始游戏");
+    Ui.Press("NewGameBoxPanel/Start");
+    Mode().GetProcedure<DBattleStageProcedure>().SwitchToState(DBattleStageProcedure::Procedure::战斗失败);
+    Ui.Release();
+    FinishLoading();
+    EXPECT_FALSE(Mode().Info.IsMainUI);
+    EXPECT_TRUE(UiDriver::IsShown("GameModeDefaultPanel"));
+    EXPECT_FALSE(UiDriver::IsShown("MainPanel"));
+}
+
 TEST_F(MainMenu, FollowsTheLogin)
 {
     LaunchAsVeteran();
