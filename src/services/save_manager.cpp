@@ -63,6 +63,7 @@ SaveManager::SaveInfos SaveManager::GetOrInitSaveInfos()
 
 std::optional<SaveManager::SaveInfos> SaveManager::ReadSaveInfos()
 {
+    // Read before asking whether it is there: a member of another kind is taken out as damage, and then is not.
     const std::string text = Engine::Preferences::GetText(KeySave);
     if (!Engine::Preferences::Has(KeySave))
         return std::nullopt;
