@@ -11,6 +11,7 @@
 #include "foundation/events/profile_events.h"
 #include "foundation/tools/list_tools.h"
 #include "game/save/worker_priorities.h"
+#include "services/profile_ranges.h"
 #include "services/save_manager.h"
 #include "services/version.h"
 #include "ui/dialogs/message_box_panel.h"
@@ -20,8 +21,6 @@
 namespace WorkerPriorities = Game::Save::WorkerPriorities;
 
 namespace {
-
-constexpr int GiftsPerDay = 5;
 
 /// Two to four numbers joined by points.
 std::optional<std::vector<int>> ParseVersion(std::string_view text)
@@ -39,7 +38,7 @@ std::optional<std::vector<int>> ParseVersion(std::string_view text)
 std::optional<AppSaveData> ReadProfile(std::filesystem::path& damagedCopy)
 {
     try {
-        return Engine::FromJsonText<AppSaveData>(SaveManager::Instance().ReadAppSaveFile());
+        return ProfileRanges::Read(SaveManager::Instance().ReadAppSaveFile());
     } catch (const Engine::IoError& error) {
         Log::Error("[AppSaveManager][Initialized] 局外存档无法读取 {}", error.what());
         return std::nullopt;
@@ -71,12 +70,20 @@ void AppSaveManager::SetData(AppSaveData data)
 
 void AppSaveManager::Save()
 {
-    SaveManager::Instance().AppSaveDataFile(Engine::ToJsonText(Data));
+    SaveManager::Instance().AppSaveDataFile(ProfileRanges::Write(Data));
 }
 
 bool AppSaveManager::TrySave()
 {
-    const bool isSaved = Engine::Guard("saving the profile", [this] { Save(); });
+    bool isSaved = false;
+    try {
+        Save();
+        isSaved = true;
+    } catch (const Engine::DataError& refusal) {
+        Log::Error("[AppSaveManager][Save] 局外存档下次无法读取，未写入，原文件保留 {}", refusal.what());
+    } catch (...) {
+        Log::CurrentException("saving the profile");
+    }
     if (!isSaved)
         UI::Toast("保存失败");
     return isSaved;

@@ -20,6 +20,7 @@ public:
         int ClaimsLeft = 0;
     };
 
+    static constexpr int GiftsPerDay = 5;
     static constexpr int GiftGongXun = 5;
     static constexpr int GiftRongYu = 2;
 
@@ -30,7 +31,8 @@ public:
     /// Reads the profile, or begins a new one, and applies its sound settings.
     void Initialized();
     void SetData(AppSaveData data);
-    /// Throws `IoError`.
+    /// Throws `IoError`, or `DataError` for a profile that the next start would refuse, which is not written: the file
+    /// keeps what it held.
     void Save();
     /// Tells the player when it fails. The profile stays as it is in memory, for the next save to write.
     bool TrySave();

@@ -6,6 +6,7 @@
 #include "services/app.h"
 #include "services/app_save_manager.h"
 #include "services/cos_manager.h"
+#include "services/profile_ranges.h"
 #include "services/save_manager.h"
 #include "services/user_manager.h"
 
@@ -57,7 +58,10 @@ bool SaveManager::ReaderCloudStorage(const std::string& filePath)
         if (!bytes)
             throw Engine::IoError("nothing was downloaded");
         const auto package = Engine::FromJsonText<CloudPackage>(*bytes).value_or(CloudPackage());
-        profile = Engine::FromJsonText<AppSaveData>(package.AppSave);
+        // Taken only as the start would take it, and only when it can be written back.
+        profile = ProfileRanges::Read(package.AppSave);
+        if (profile)
+            ProfileRanges::Write(*profile);
         infos = Engine::FromJsonText<SaveInfos>(package.SaveInfos);
         texts = Engine::FromJsonText<RunTexts>(package.SaveData);
     } catch (const std::runtime_error& error) {

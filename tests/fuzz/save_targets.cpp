@@ -203,6 +203,9 @@ private:
         profile.Initialized();
         if (SaveManager::Instance().ReadAppSaveFile().empty())
             return false;
+        // What the start takes, the game can write back.
+        if (!profile.TrySave())
+            throw std::runtime_error("a profile that the start takes cannot be written back");
 
         profile.IsShowUpdateVersion();
         profile.ClaimMeiRiLiBao();

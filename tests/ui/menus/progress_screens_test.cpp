@@ -91,18 +91,18 @@ TEST_F(ProgressScreens, EveryResearchNodeLiesToTheRightOfItsParentsAndCanBeBough
 TEST_F(ProgressScreens, AResetRefundsOnlyWhatActsOnRunningGames)
 {
     LaunchAsVeteran();
-    Profile().GetTechOutsiders() = {"援军", "市场", "已删除的研究", "更强援军1"};
+    Profile().GetTechOutsiders() = {"援军", "市场", "更强援军1"};
     Ui.TapText("研究");
     Ui.Tap("TechsOutsiderPanel/Reset");
     EXPECT_THAT(UiDriver::Text("MessageBoxPanel/Context"),
                 HasSubstr(R"(包含8<sprite name="RongYu">和5<sprite name="GongXun">)"));
     Ui.TapText("取消");
-    EXPECT_EQ(Profile().GetTechOutsiders().size(), 4);
+    EXPECT_EQ(Profile().GetTechOutsiders().size(), 3);
 
     Ui.Tap("TechsOutsiderPanel/Reset");
     Ui.Tap("MessageBoxPanel/Line1/Button");
     EXPECT_EQ(Purse(), std::pair(10, 18));
-    EXPECT_THAT(StoredProfile().TechOutsiders.value(), ElementsAre("市场", "已删除的研究"));
+    EXPECT_THAT(StoredProfile().TechOutsiders.value(), ElementsAre("市场"));
     EXPECT_TRUE(IsUsable(Node("援军") + "/研究"));
 }
 
