@@ -181,6 +181,11 @@ TEST_F(Online, ABadPackageChangesNothing)
         {R"({"AppSave":"","SaveInfos":"[null,null,null,null]","SaveData":"[\"\",\"\",\"\",\"\"]"})", 200},
         {R"({"AppSave":"{}","SaveInfos":"[null,null,null]","SaveData":"[\"\",\"\",\"\"]"})", 200},
         {R"({"AppSave":"{}","SaveInfos":"[null,null,null,null]","SaveData":"[\"\",\"\",\"\",\"run\"]"})", 200},
+        // Profiles that the start would set aside.
+        {R"({"AppSave":"{\"TechOutsiders\":[1e308]}","SaveInfos":"[null,null,null,null]","SaveData":"[\"\",\"\",\"\",\"\"]"})",
+         200},
+        {R"({"AppSave":"{\"Resource\":{\"RongYu\":-5}}","SaveInfos":"[null,null,null,null]","SaveData":"[\"\",\"\",\"\",\"\"]"})",
+         200},
     };
     for (const auto& [body, status] : packages) {
         Server.Answer(Package, body, status);
