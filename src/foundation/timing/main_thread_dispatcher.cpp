@@ -43,18 +43,32 @@ MainThreadDispatcher::MainThreadDispatcher()
 
 MainThreadDispatcher::~MainThreadDispatcher()
 {
-    // A thread that took the queue just before may hold it a little longer. What waits in it is dropped here, on the
-    // main thread, and not by that thread.
+    Close();
+}
+
+bool MainThreadDispatcher::PostedQueue::Add(Action& action)
+{
+    const std::scoped_lock lock(Lock);
+    if (IsClosed)
+        return false;
+    if (!IsNone(action))
+        Actions.push_back(std::move(action));
+    return true;
+}
+
+void MainThreadDispatcher::Close()
+{
+    // A thread that took the queue just before may hold it a little longer, but finds it closed. What waits in it is
+    // dropped here, on the main thread, and not by that thread.
+    std::deque<Action> dropped;
     const std::scoped_lock lock(_executionQueue->Lock);
-    _executionQueue->Actions.clear();
+    _executionQueue->IsClosed = true;
+    dropped.swap(_executionQueue->Actions);
 }
 
 void MainThreadDispatcher::Enqueue(Action action)
 {
-    if (IsNone(action))
-        return;
-    const std::scoped_lock lock(_executionQueue->Lock);
-    _executionQueue->Actions.push_back(std::move(action));
+    _executionQueue->Add(action);
 }
 
 bool MainThreadDispatcher::Post(Action action)
@@ -66,13 +80,7 @@ bool MainThreadDispatcher::Post(Action action)
         const std::scoped_lock lock(newest.Lock);
         queue = newest.Queue.lock();
     }
-    if (!queue)
-        return false;
-    if (!IsNone(action)) {
-        const std::scoped_lock lock(queue->Lock);
-        queue->Actions.push_back(std::move(action));
-    }
-    return true;
+    return queue && queue->Add(action);
 }
 
 void MainThreadDispatcher::EnqueueOne(Action action)

@@ -25,7 +25,7 @@ public:
     /// What a posted action posts runs in the same frame.
     void Enqueue(Action action);
     /// `Enqueue` on the newest dispatcher, from any thread, reaching its queue without the scene. False, and the action
-    /// dropped, when there is none.
+    /// dropped, when there is none or it has ended.
     static bool Post(Action action);
     /// Does nothing while an equal action waits. What a coalesced action posts here runs in the next frame.
     void EnqueueOne(Action action);
@@ -51,11 +51,18 @@ public:
     void OnFrame() override;
 
 private:
+    void OnDispose() override { Close(); }
+
     /// The actions of `Enqueue`, held apart so that another thread reaches them through `Post` alone.
     struct PostedQueue {
         std::deque<Action> Actions;
         /// Held to add and to run; an action may post again.
         std::recursive_mutex Lock;
+        /// Set when the dispatcher ends: nothing more is taken, since nothing would run it.
+        bool IsClosed = false;
+
+        /// False, with the action left to the caller, once the queue is closed.
+        bool Add(Action& action);
     };
     struct Newest;
 
@@ -66,6 +73,8 @@ private:
         std::recursive_mutex Lock;
     };
 
+    /// Refuses all later work and drops what waits, here on the main thread.
+    void Close();
     Task<> EnqueueAfter(Action action, float delay);
     Task<> EnqueueEvery(Action action, float interval);
     void RunPosted();
