@@ -284,6 +284,17 @@ TEST_F(Online, ADownloadTellsItsProgressAsTheBytesArriveAndARefusalTellsNone)
         response.set_content("<Error><Code>InternalError</Code>" + std::string(400, ' ') + "</Error>",
                              "application/xml");
     });
+    // A refusal of 400 bytes that comes in pieces too, so that it is seen while it lasts.
+    const std::string slowRefusal = "<Error><Code>SlowDown</Code>" + std::string(364, ' ') + "</Error>";
+    store.Get("/bucket/refused-slowly", [&](const httplib::Request&, httplib::Response& response) {
+        response.status = 503;
+        response.set_content_provider(slowRefusal.size(), "application/xml",
+                                      [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                          std::this_thread::sleep_for(200ms);
+                                          sink.write(slowRefusal.data() + offset, 100);
+                                          return true;
+                                      });
+    });
     const int port = store.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { store.listen_after_bind(); });
     ServicesFixture::Launch({.ServerAddress = Server.Address,
@@ -291,9 +302,11 @@ TEST_F(Online, ADownloadTellsItsProgressAsTheBytesArriveAndARefusalTellsNone)
                              .StorageBucket = "bucket"});
     ASSERT_TRUE(Await([] { return CosManager::Instance().HasCredentials(); }));
 
-    // The body of a refusal is no part of the object.
+    // The body of a refusal is no part of the object, whether it comes at once or in pieces.
     ExpectError("下载失败 the object store answered with status 500 InternalError");
+    ExpectError("下载失败 the object store answered with status 503 SlowDown");
     EXPECT_FALSE(CosManager::Instance().GetBytes("refused"));
+    EXPECT_FALSE(CosManager::Instance().GetBytes("refused-slowly"));
     EXPECT_FALSE(WasLogged("progress = "));
 
     EXPECT_EQ(CosManager::Instance().GetBytes("sized")->size(), 400u);
