@@ -99,17 +99,17 @@ Task<bool> TakeRewards(std::shared_ptr<Claim> claim, int factor)
 }
 
 /// The menu's town never comes to an end: a lost or finished backdrop is followed by a fresh one from the same
-/// record, through the same start as a showing of the menu, so the old run is ended as every run is. It asks
-/// nobody, earns nothing, ranks nothing and saves nothing. The start waits for the next frame, since ending the
-/// run from inside its own wave cycle would pull the cycle from under itself; by then a game the player has
-/// started in the meantime has the say.
+/// record, and the old run is ended as every run is. It asks nobody, earns nothing, ranks nothing and saves nothing.
+/// The new town loads behind the menu, which stays in use; a game the player starts meanwhile follows it. The start
+/// waits for the next frame, since ending the run from inside its own wave cycle would pull the cycle from under
+/// itself; by then a game the player has started in the meantime has the say.
 Task<> RestartBackdrop(Handle<GameModeDefault> ended, GameModeDefaultInfo info)
 {
     co_await NextFrame();
     Manager::GameModeManager& modes = Manager::GameModeManager::Instance();
     if (!ended || modes.IsLoading() || modes.Get<GameModeDefault>() != ended.Get())
         co_return;
-    co_await modes.ModeStart<GameModeDefault>(GameModeDefault::MapName, std::move(info));
+    co_await modes.ModeStartBehind<GameModeDefault>(GameModeDefault::MapName, std::move(info));
 }
 
 void StartBackdropAgain()

@@ -48,11 +48,17 @@ Task<> ToastAfterLoading(std::string text)
     UI::Toast(text);
 }
 
+bool IsMenusTown(const std::any& data)
+{
+    const auto* info = std::any_cast<GameModeDefaultInfo>(&data);
+    return info && info->IsMainUI;
+}
+
 void ReturnToMenu(const std::any& data)
 {
     const auto* info = std::any_cast<GameModeDefaultInfo>(&data);
     // The menu starts its backdrop whenever it is shown, so a backdrop that fails would fail for ever.
-    if (info && info->IsMainUI)
+    if (IsMenusTown(data))
         return;
     Spawn(Lifetime::Application(), ToastAfterLoading(info && info->Save ? "存档已损坏，无法读取" : "游戏启动失败"));
     Game::Screens::Get().ShowMainPanel();
@@ -76,61 +82,83 @@ Task<> GameModeManager::WaitForLoadingComplete()
         co_await _loadCompletionSource;
 }
 
-Task<> GameModeManager::Start(std::string map, std::any data, KindTest isOfKind)
+Task<> GameModeManager::Start(Request request)
 {
-    if (isLoading)
+    const Engine::TaskSource<> outcome = request.Outcome;
+    if (!isLoading) {
+        Spawn(this, RunStarts(std::move(request)));
+    } else if (_isBehind && !_following && !request.IsBehind && !IsMenusTown(request.Data)) {
+        // The player sees at once that the game is on its way.
+        LoadingScreen().Open(true);
+        LoadingScreen().SetProgress(0.1f);
+        _following = std::move(request);
+    } else {
         co_return;
-    const Engine::TaskSource<> outcome;
-    Spawn(this, RunStart(std::move(map), std::move(data), isOfKind, outcome));
+    }
     co_await outcome;
 }
 
-Task<> GameModeManager::RunStart(std::string map, std::any data, KindTest isOfKind, Engine::TaskSource<> outcome)
+Task<> GameModeManager::RunStarts(Request first)
 {
     isLoading = true;
     _loadCompletionSource = {};
     const Engine::TaskSource<> completion = _loadCompletionSource;
 
-    const std::exception_ptr failure = co_await Attempt(LoadMode(map, data, isOfKind));
-    if (failure) {
-        Log::Warning("[GameModeManager][ModeStart] '{}' could not be started", map);
-        co_await Attempt(EndCurrent());
-    }
+    for (std::optional<Request> request = std::move(first); request;) {
+        _isBehind = request->IsBehind;
+        const std::exception_ptr failure = co_await Attempt(LoadMode(*request));
+        if (failure) {
+            Log::Warning("[GameModeManager][ModeStart] '{}' could not be started", request->Map);
+            co_await Attempt(EndCurrent(request->IsBehind));
+        }
 
-    isLoading = false;
-    Engine::Guard("the end of a mode's start", [&] {
-        LoadingScreen().Close(CloseSeconds);
-        if (failure)
-            ReturnToMenu(data);
-    });
-    completion.SetResult();
-    Settle(outcome, failure);
+        std::optional<Request> next = std::exchange(_following, std::nullopt);
+        _isBehind = false;
+        isLoading = next.has_value();
+        Engine::Guard("the end of a mode's start", [&] {
+            if (!request->IsBehind)
+                LoadingScreen().Close(CloseSeconds);
+            if (failure)
+                ReturnToMenu(request->Data);
+        });
+        if (!next)
+            completion.SetResult();
+        Settle(request->Outcome, failure);
+        request = std::move(next);
+    }
 }
 
-Task<> GameModeManager::LoadMode(std::string map, std::any data, KindTest isOfKind)
+Task<> GameModeManager::LoadMode(Request request)
 {
-    LoadingScreen().Open(true);
-    LoadingScreen().SetProgress(0.1f);
-    co_await EndCurrent();
+    const bool isBehind = request.IsBehind;
+    if (!isBehind) {
+        LoadingScreen().Open(true);
+        LoadingScreen().SetProgress(0.1f);
+    }
+    co_await EndCurrent(isBehind);
     // Ending the previous mode has asked the screen to close.
-    LoadingScreen().Open(true);
+    if (!isBehind)
+        LoadingScreen().Open(true);
     co_await NextFrame();
 
-    SceneObject& instance = GameTools::Instantiate(TemplatePaths::Map(map), _root.Get());
+    SceneObject& instance = GameTools::Instantiate(TemplatePaths::Map(request.Map), _root.Get());
     auto* mode = instance.GetComponent<Game::GameModeBase>();
-    if (mode && isOfKind(*mode))
+    if (mode && request.IsOfKind(*mode))
         _current = mode;
     else
         instance.Destroy();
     co_await NextFrame();
-    LoadingScreen().SetProgress(0.5f);
+    if (!isBehind)
+        LoadingScreen().SetProgress(0.5f);
 
     if (_current) {
         _current->Camera = _camera;
-        co_await _current->OnStartMode(std::move(data));
+        co_await _current->OnStartMode(request.Data);
     }
-    LoadingScreen().SetProgress(1);
-    co_await DelayReal(FullBarSeconds);
+    if (!isBehind) {
+        LoadingScreen().SetProgress(1);
+        co_await DelayReal(FullBarSeconds);
+    }
 }
 
 Task<> GameModeManager::ModeEnd()
@@ -139,20 +167,20 @@ Task<> GameModeManager::ModeEnd()
     co_await EndCurrent();
 }
 
-Task<> GameModeManager::EndCurrent()
+Task<> GameModeManager::EndCurrent(bool isBehind)
 {
     if (!_runningEnd && !_current)
         co_return;
     const Engine::TaskSource<> outcome = _runningEnd.value_or(Engine::TaskSource<>());
     if (!_runningEnd)
-        Spawn(this, RunEnd(outcome));
+        Spawn(this, RunEnd(outcome, isBehind));
     co_await outcome;
 }
 
-Task<> GameModeManager::RunEnd(Engine::TaskSource<> outcome)
+Task<> GameModeManager::RunEnd(Engine::TaskSource<> outcome, bool isBehind)
 {
     _runningEnd = outcome;
-    const std::exception_ptr failure = co_await Attempt(UnloadMode());
+    const std::exception_ptr failure = co_await Attempt(UnloadMode(isBehind));
     // Whatever went wrong, the map must not stay: no other game could start beside it.
     if (_current)
         _current->Node().Destroy();
@@ -161,18 +189,23 @@ Task<> GameModeManager::RunEnd(Engine::TaskSource<> outcome)
     Settle(outcome, failure);
 }
 
-Task<> GameModeManager::UnloadMode()
+Task<> GameModeManager::UnloadMode(bool isBehind)
 {
-    LoadingScreen().Open(true);
-    LoadingScreen().SetProgress(0.5f);
+    if (!isBehind) {
+        LoadingScreen().Open(true);
+        LoadingScreen().SetProgress(0.5f);
+    }
     Engine::Guard("the end of a mode", [this] { _current->OnEndMode(); });
-    LoadingScreen().SetProgress(0.8f);
+    if (!isBehind)
+        LoadingScreen().SetProgress(0.8f);
     co_await NextFrame();
 
     _current->Node().Destroy();
-    LoadingScreen().SetProgress(1);
-    co_await DelayReal(FullBarSeconds);
-    LoadingScreen().Close(CloseSeconds);
+    if (!isBehind) {
+        LoadingScreen().SetProgress(1);
+        co_await DelayReal(FullBarSeconds);
+        LoadingScreen().Close(CloseSeconds);
+    }
     co_await SaveManager::Instance().TryAutoSaveCloudStorage();
 }
 

@@ -25,12 +25,22 @@ public:
     }
 
     /// Ends the running mode and starts the one of the map template "Maps/<map>". During another start it answers the
-    /// current mode at once. A start that fails takes the player back to the menu, and the task fails too.
+    /// current mode at once, unless that start is one behind the screen. A start that fails takes the player back to
+    /// the menu, and the task fails too.
     template <class M>
     Task<Handle<M>> ModeStart(std::string map, std::any data)
     {
-        const auto isOfKind = [](const Game::GameModeBase& mode) { return dynamic_cast<const M*>(&mode) != nullptr; };
-        co_await Start(std::move(map), std::move(data), isOfKind);
+        co_await Start({std::move(map), std::move(data), IsOfKind<M>, false});
+        co_return Get<M>();
+    }
+
+    /// The same start behind whatever is on screen, with no loading screen over it: the menu stays in front and in
+    /// use while its town starts again. A game asked for meanwhile is not turned away: the loading screen comes up at
+    /// once and the game follows this start. Another menu's town is not needed, and is not started.
+    template <class M>
+    Task<Handle<M>> ModeStartBehind(std::string map, std::any data)
+    {
+        co_await Start({std::move(map), std::move(data), IsOfKind<M>, true});
         co_return Get<M>();
     }
 
@@ -44,17 +54,35 @@ public:
 private:
     using KindTest = bool (*)(const Game::GameModeBase&);
 
-    Task<> Start(std::string map, std::any data, KindTest isOfKind);
-    Task<> RunStart(std::string map, std::any data, KindTest isOfKind, Engine::TaskSource<> outcome);
-    Task<> LoadMode(std::string map, std::any data, KindTest isOfKind);
-    Task<> EndCurrent();
-    Task<> RunEnd(Engine::TaskSource<> outcome);
-    Task<> UnloadMode();
+    template <class M>
+    static bool IsOfKind(const Game::GameModeBase& mode)
+    {
+        return dynamic_cast<const M*>(&mode) != nullptr;
+    }
+
+    struct Request {
+        std::string Map;
+        std::any Data;
+        KindTest IsOfKind;
+        bool IsBehind;
+        Engine::TaskSource<> Outcome;
+    };
+
+    Task<> Start(Request request);
+    Task<> RunStarts(Request first);
+    Task<> LoadMode(Request request);
+    Task<> EndCurrent(bool isBehind = false);
+    Task<> RunEnd(Engine::TaskSource<> outcome, bool isBehind);
+    Task<> UnloadMode(bool isBehind);
 
     Handle<Engine::Camera> _camera;
     Handle<Engine::SceneObject> _root;
     Handle<Game::GameModeBase> _current;
     bool isLoading = false;
+    /// The start under way is one behind the screen.
+    bool _isBehind = false;
+    /// A start asked for during one behind the screen, to follow it.
+    std::optional<Request> _following;
     Engine::TaskSource<> _loadCompletionSource;
     std::optional<Engine::TaskSource<>> _runningEnd;
 };

@@ -3,6 +3,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/widgets/graphic.h"
 #include "game/flow/d_battle_stage_procedure.h"
+#include "game/mode/game_mode_manager.h"
 #include "services/ju_wai_task_manager.h"
 #include "services/save_manager.h"
 #include "services/user_manager.h"
@@ -13,6 +14,7 @@
 using Engine::Graphic;
 using Engine::Rect;
 using Engine::RectTransform;
+using Manager::GameModeManager;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -158,8 +160,12 @@ TEST_F(MainMenu, ATownThatFallsBehindTheMenuIsFollowedByAFreshOne)
     const Handle<GameModeDefault> fallen(&Mode());
     Mode().Save->AddTime(600);
     Mode().GetProcedure<DBattleStageProcedure>().SwitchToState(DBattleStageProcedure::Procedure::战斗失败);
-    FinishLoading();
-    EXPECT_FALSE(fallen);
+    bool isCovered = false;
+    Ui.WaitFor([&] {
+        isCovered = isCovered || UiDriver::IsShown("GameLoadingPanel") || !UiDriver::IsShown("MainPanel");
+        return !fallen && !GameModeManager::Instance().IsLoading();
+    });
+    EXPECT_FALSE(isCovered) << "the new town loads behind the menu";
     EXPECT_TRUE(Mode().Info.IsMainUI);
     EXPECT_LT(Mode().GetTime(), 160) << "it starts from the record";
     EXPECT_TRUE(UiDriver::IsShown("MainPanel"));
@@ -180,6 +186,34 @@ TEST_F(MainMenu, AGameStartedAsTheTownBehindTheMenuFallsIsTheOneThatPlays)
     EXPECT_FALSE(Mode().Info.IsMainUI);
     EXPECT_TRUE(UiDriver::IsShown("GameModeDefaultPanel"));
     EXPECT_FALSE(UiDriver::IsShown("MainPanel"));
+}
+
+TEST_F(MainMenu, AGameStartedWhileTheTownBehindTheMenuStartsAgainIsTheOneThatPlays)
+{
+    // The new-game choice's start is tapped at every frame of the new town's start in turn.
+    int moment = 0;
+    for (;; ++moment) {
+        SCOPED_TRACE(fmt::format("{} frames into the new town's start", moment));
+        LaunchAsVeteran();
+        Ui.TapText("开始游戏");
+        Ui.TapText("维京");
+        Mode().GetProcedure<DBattleStageProcedure>().SwitchToState(DBattleStageProcedure::Procedure::战斗失败);
+        const Handle<GameModeDefault> fallen(&Mode());
+        Ui.WaitFor([] { return GameModeManager::Instance().IsLoading(); });
+        Step(moment);
+        if (!GameModeManager::Instance().IsLoading())
+            break;
+        Ui.Tap("NewGameBoxPanel/Start");
+        EXPECT_TRUE(UiDriver::IsShown("GameLoadingPanel")) << "the player's own start shows the loading screen";
+        FinishLoading();
+        ASSERT_TRUE(GameModeDefault::Current());
+        EXPECT_FALSE(Mode().Info.IsMainUI);
+        EXPECT_EQ(Mode().Save->GetCountry(), "维京");
+        EXPECT_TRUE(UiDriver::IsShown("GameModeDefaultPanel"));
+        EXPECT_FALSE(UiDriver::IsShown("MainPanel"));
+        EXPECT_FALSE(fallen);
+    }
+    EXPECT_GT(moment, 2) << "the new town takes frames to start";
 }
 
 TEST_F(MainMenu, FollowsTheLogin)
