@@ -151,6 +151,48 @@ TEST_F(SettingsScreens, ASaveWhoseListCannotBeWrittenLeavesListAndSlotsAsTheyWer
     }
 }
 
+/// More than a shared edge.
+bool Overlap(const Engine::Rect& a, const Engine::Rect& b)
+{
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+Engine::Rect OnScreen(std::string_view path)
+{
+    Engine::RectTransform& rect = Engine::RectTransform::Of(UiDriver::Control(path));
+    const Engine::Rect local = rect.LocalRect();
+    const Vec2 a = rect.LocalToScreen(local.Min);
+    const Vec2 b = rect.LocalToScreen(local.Max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+TEST_F(SettingsScreens, TheToastOfASaveLeavesTheTitleOfTheSettingsInSight)
+{
+    BeginRun();
+    for (const Vec2i& size :
+         {Vec2i(1280, 640), Vec2i(1600, 800), Vec2i(1280, 960), Vec2i(2400, 1080), Vec2i(800, 1200)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        UiDriver::SetScreenSize(size.x, size.y);
+        OpenSettings();
+        Ui.Tap("SettingPanel/Save");
+        Ui.Tap("SaveSetPanel/Save");
+        ASSERT_EQ(ToastText(), "保存成功");
+        // From its pop, at its largest, to its hold.
+        for (int frame = 0; frame < 40 && !HasFailure(); ++frame) {
+            const Engine::Rect toast = OnScreen("TipsPanel/TipsRoot");
+            const Engine::Rect title = OnScreen("SettingPanel/Ribbon");
+            EXPECT_FALSE(Overlap(toast, title)) << fmt::format(
+                "frame {}: toast ({}, {})-({}, {}), title ({}, {})-({}, {})", frame, toast.Min.x, toast.Min.y,
+                toast.Max.x, toast.Max.y, title.Min.x, title.Min.y, title.Max.x, title.Max.y);
+            Step();
+        }
+        if (size == Vec2i(1280, 640))
+            Ui.TakePictures("SettingPanel-Saved");
+        Ui.Tap("SettingPanel/Close");
+        RunFor(3);
+    }
+}
+
 TEST_F(SettingsScreens, AFightCannotBeSavedButCanBeGivenUp)
 {
     BeginRun();
