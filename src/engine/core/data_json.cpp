@@ -19,6 +19,8 @@ class TreeBuilder final : public Json::json_sax_t {
 public:
     DataNode Root;
 
+    explicit TreeBuilder(DataNode::Repeats repeats) : _repeats(repeats) {}
+
     bool null() override { return Put({}); }
     bool boolean(bool value) override { return Put(DataNode::FromBool(value)); }
     bool number_integer(std::int64_t value) override { return Put(DataNode::FromInteger(value)); }
@@ -63,6 +65,10 @@ private:
         if (!parent.IsMap())
             return parent.Append(std::move(value));
         std::vector<DataNode>& members = parent.Items();
+        if (_repeats == DataNode::Repeats::Kept) {
+            value.SetKey(std::move(_key));
+            return members.emplace_back(std::move(value));
+        }
         if (members.size() < IndexedMembers)
             return parent.Set(std::move(_key), std::move(value));
         if (open.Positions.empty()) {
@@ -98,6 +104,7 @@ private:
         return true;
     }
 
+    DataNode::Repeats _repeats;
     std::vector<Filling> _open;
     std::string _key;
 };
@@ -139,9 +146,9 @@ void Write(const DataNode& node, std::string& out)
 
 } // namespace
 
-DataNode DataNode::ParseJson(std::string_view text)
+DataNode DataNode::ParseJson(std::string_view text, Repeats repeats)
 {
-    TreeBuilder builder;
+    TreeBuilder builder(repeats);
     if (!Trim(text).empty())
         Json::sax_parse(text, &builder);
     return std::move(builder.Root);

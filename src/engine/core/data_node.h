@@ -33,9 +33,15 @@ public:
     static DataNode FromFloat(float value);
     static DataNode FromDouble(double value);
 
+    /// What a JSON map holds of a key that it states more than once.
+    enum class Repeats : std::uint8_t {
+        LastWins, ///< one member, in the first one's place
+        Kept,     ///< every member, in the order written: `Find` gives the first, and the reader can tell
+    };
+
     /// The parsers throw `DataError`. An empty or blank JSON text is null.
     static DataNode ParseYaml(std::string_view text, std::string file = "<text>");
-    static DataNode ParseJson(std::string_view text);
+    static DataNode ParseJson(std::string_view text, Repeats repeats = Repeats::LastWins);
     static DataNode ParseBinary(std::string_view bytes);
 
     /// Compact, members in order, UTF-8 as it is.
