@@ -19,10 +19,14 @@ using Engine::Install;
 
 void InstallBackEnds(const ServiceSettings& settings)
 {
-    Engine::Preferences::KeepOnly({SaveManager::KeySave, UserManager::KEY_TOTAL_PLAY_TIME,
-                                   UserManager::KEY_HAS_SHOWN_RATE_POPUP, LocalStoreAccount::IdentityKey,
-                                   LocalServer::NickNameKey, LocalServer::BestWaveKey,
-                                   std::string(ProfileProgress::EndlessBestPrefix) + "*"});
+    using Holds = Engine::Preferences::Holds;
+    Engine::Preferences::KeepOnly({{SaveManager::KeySave, Holds::Text},
+                                   {UserManager::KEY_TOTAL_PLAY_TIME, Holds::Float},
+                                   {UserManager::KEY_HAS_SHOWN_RATE_POPUP, Holds::Int},
+                                   {LocalStoreAccount::IdentityKey, Holds::Text},
+                                   {LocalServer::NickNameKey, Holds::Text},
+                                   {LocalServer::BestWaveKey, Holds::Int},
+                                   {std::string(ProfileProgress::EndlessBestPrefix) + "*", Holds::Int}});
     Install<ServiceSettings>(std::make_unique<ServiceSettings>(settings));
     Install<StoreAccount>(std::make_unique<LocalStoreAccount>());
     Install<ObjectStore>(std::make_unique<S3ObjectStore>(settings.StorageEndpoint));

@@ -40,6 +40,26 @@ Engine::DateTime DayOf(const std::filesystem::path& file)
         std::chrono::duration_cast<std::chrono::milliseconds>(written.time_since_epoch()).count());
 }
 
+bool HasSlotFile(int index)
+{
+    std::error_code unknown;
+    return std::filesystem::is_regular_file(SlotFile(index), unknown);
+}
+
+/// The entry of a run that lies in the slot's file, titled as the game titles it; none when the file holds no run.
+std::optional<SaveManager::SaveInfo> FindRun(int index)
+{
+    const std::filesystem::path file = SlotFile(index);
+    try {
+        Game::Save::GameModeDefaultSave run;
+        if (run.ReadJson(Files::Read(file, SaveManager::SlotFileLimit)) && run.Save.Builds)
+            return SaveManager::SaveInfo{run.SlotTitle(DayOf(file))};
+    } catch (const std::runtime_error& error) {
+        Log::Warning("[SaveManager][Initialized] 存档{}无法读取 {}", index, error.what());
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void SaveManager::Initialized()
@@ -68,7 +88,10 @@ std::optional<SaveManager::SaveInfos> SaveManager::ReadSaveInfos()
     if (!Engine::Preferences::Has(KeySave))
         return std::nullopt;
     try {
-        return ParseSaveInfos(text);
+        SaveInfos infos = ParseSaveInfos(text);
+        if (Engine::Preferences::WasRepeated(KeySave))
+            ListRunsOnDisk(infos);
+        return infos;
     } catch (const Engine::DataError& error) {
         Log::Error("[SaveManager][GetOrInitSaveInfos] 存档列表损坏 {}", error.what());
     }
@@ -90,21 +113,30 @@ SaveManager::SaveInfos SaveManager::ParseSaveInfos(std::string_view text)
     return Engine::FromData<SaveInfos>(list, {.IsLenient = true});
 }
 
+// The settings stated the list more than once, and the one kept may be older than the runs on disk.
+void SaveManager::ListRunsOnDisk(SaveInfos& infos)
+{
+    bool isFound = false;
+    for (int index = 0; index < SlotCount; ++index) {
+        if (infos[index] || !HasSlotFile(index))
+            continue;
+        infos[index] = FindRun(index);
+        isFound |= infos[index].has_value();
+        Log::Warning("[SaveManager][Initialized] 存档列表重复，存档{}{}", index, infos[index] ? "已找回" : "未列入");
+    }
+    // Or the next start would hide them again.
+    if (isFound)
+        Engine::Guard("listing the runs found",
+                      [&] { Engine::Preferences::SetText(KeySave, Engine::ToJsonText(infos)); });
+}
+
 SaveManager::SaveInfos SaveManager::RebuildSaveInfos()
 {
     SaveInfos infos(SlotCount);
     for (int index = 0; index < SlotCount; ++index) {
-        const std::filesystem::path file = SlotFile(index);
-        std::error_code unknown;
-        if (!std::filesystem::is_regular_file(file, unknown))
+        if (!HasSlotFile(index))
             continue;
-        try {
-            Game::Save::GameModeDefaultSave run;
-            if (run.ReadJson(Files::Read(file, SlotFileLimit)) && run.Save.Builds)
-                infos[index] = SaveInfo{run.SlotTitle(DayOf(file))};
-        } catch (const std::runtime_error& error) {
-            Log::Warning("[SaveManager][Initialized] 存档{}无法读取 {}", index, error.what());
-        }
+        infos[index] = FindRun(index);
         Log::Warning("[SaveManager][Initialized] 存档列表缺失，存档{}{}", index, infos[index] ? "已找回" : "未列入");
     }
     return infos;

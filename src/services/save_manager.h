@@ -63,6 +63,7 @@ private:
     static std::optional<SaveInfos> ReadSaveInfos();
     static SaveInfos ParseSaveInfos(std::string_view text);
     static SaveInfos RebuildSaveInfos();
+    static void ListRunsOnDisk(SaveInfos& infos);
     void WriteSaveInfos(const SaveInfos& saves);
     void KeepUnlistedFile(int index) const;
     void KeepUnreadableAppSaveFile();

@@ -195,6 +195,118 @@ INSTANTIATE_TEST_SUITE_P(
         WrongPreferences{"GrownPastTheLimit", "longer than", nullptr, nullptr, true, nullptr}),
     [](const testing::TestParamInfo<WrongPreferences>& row) { return std::string(row.param.Name); });
 
+/// A preferences file that another program added a member to, before the game's own or after them: a key stated
+/// again, or a value of the wrong kind that no screen asks for at start. Each is damage, told at start.
+struct AddedPreference {
+    const char* Name;
+    const char* Logged;
+    /// The member as JSON, in which {0} stands for the stored id, and whether it comes before the game's own.
+    const char* Member;
+    bool IsFirst;
+    /// A key, and its value as JSON in the file written back, in which {0} stands for the stored id; null for none.
+    const char* Key;
+    const char* Kept;
+    /// The slot that the list kept leaves empty, whose run is listed again under its own title; -1 for none.
+    int FoundSlot;
+    /// The best wave that the ranking then shows, if the row is about it.
+    const char* Ranked;
+};
+
+void PrintTo(const AddedPreference& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+class AddedPreferences : public DamagedFiles, public testing::WithParamInterface<AddedPreference> {};
+
+TEST_P(AddedPreferences, AreToldAtStartAndKeepTheFirstAndTheRunsOnDisk)
+{
+    const AddedPreference& row = GetParam();
+    LaunchAsVeteran();
+    const std::string account = Engine::Preferences::GetText("LocalAccountId");
+    std::vector<std::string> runs;
+    for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
+        runs.push_back(Run(fmt::format("run {}", slot),
+                           [&](DataNode& run) { run.Set("Time", DataNode::FromInteger(600 * slot + 30)); }));
+        SaveManager::Instance().SaveDataFile(slot, runs.back(), "标题");
+    }
+    const std::filesystem::path preferences = DataFolder() / "preferences.json";
+    const std::filesystem::path copy = DataFolder() / "preferences.json.damaged";
+    const std::string stored = Files::Read(preferences);
+    ASSERT_TRUE(stored.starts_with('{') && stored.ends_with('}'));
+    const std::string member = fmt::format(fmt::runtime(row.Member), account);
+    const std::string damaged =
+        row.IsFirst ? "{" + member + "," + stored.substr(1) : stored.substr(0, stored.size() - 1) + "," + member + "}";
+    Files::Write(preferences, damaged);
+
+    ExpectError("The preferences are damaged");
+    ExpectError(row.Logged);
+    Launch();
+    Ui.WaitUntilShown("MessageBoxPanel");
+    EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"), HasSubstr("设置文件已损坏"));
+    EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"), HasSubstr(copy.string()));
+    EXPECT_EQ(Files::Read(copy), damaged);
+    Ui.TapText("确认");
+
+    const auto expectKept = [&] {
+        const DataNode written = DataNode::ParseJson(Files::Read(preferences), DataNode::Repeats::Kept);
+        for (const DataNode& value : written.Items())
+            EXPECT_EQ(std::ranges::count(written.Items(), value.Key(), &DataNode::Key), 1) << value.Key();
+        if (row.Key) {
+            const DataNode* value = written.Find(row.Key);
+            EXPECT_EQ(value ? value->ToJson() : "none",
+                      row.Kept ? fmt::format(fmt::runtime(row.Kept), account) : "none");
+        }
+        EXPECT_EQ(Engine::Preferences::GetText("LocalAccountId"), account);
+        Ui.TapText("继续游戏");
+        for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
+            Game::Save::GameModeDefaultSave run;
+            run.ReadJson(runs[slot]);
+            const std::string title = run.SlotTitle({});
+            EXPECT_THAT(UiDriver::Text(fmt::format("SaveReadPanel/Slot{}", slot)),
+                        HasSubstr(slot == row.FoundSlot ? title.substr(title.find('\n')) : "标题"));
+            EXPECT_EQ(Files::Read(SlotFile(slot)), runs[slot]);
+        }
+        Ui.Tap("SaveReadPanel/Close");
+    };
+    expectKept();
+
+    Launch();
+    EXPECT_FALSE(UiDriver::IsShown("MessageBoxPanel")) << "the player is told once";
+    expectKept();
+    if (row.Ranked) {
+        Ui.Tap("MainPanel/Ranking");
+        Step(8);
+        EXPECT_THAT(UiDriver::AllText("RankingPanel/Mine"), HasSubstr(row.Ranked));
+    }
+    EXPECT_FALSE(UiDriver::IsShown("MessageBoxPanel"));
+    EXPECT_TRUE(Engine::Preferences::DamagedCopy().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , AddedPreferences,
+    testing::Values(AddedPreference{"NickNameInAMap", "LocalNickName is", R"("LocalNickName":{{"name":"x"}})", false,
+                                    "LocalNickName", nullptr, -1, nullptr},
+                    AddedPreference{"BestWaveAsText", "LocalBestEndlessWave is the text",
+                                    R"("LocalBestEndlessWave":"12")", false, "LocalBestEndlessWave", "12", -1, "12"},
+                    AddedPreference{"EndlessBestAsText", "[WuJin]local is the text", R"("[WuJin]local":" 12")", true,
+                                    "[WuJin]local", "12", -1, "12"},
+                    AddedPreference{"PlayTimeAsText", "TotalPlayTime is the text", R"("TotalPlayTime":"30.5")", false,
+                                    "TotalPlayTime", "30.5", -1, nullptr},
+                    AddedPreference{"IdTwice", "LocalAccountId is stated 2 times",
+                                    R"("LocalAccountId":"0123456789abcdef0123456789abcdef")", false, "LocalAccountId",
+                                    R"("{0}")", -1, nullptr},
+                    AddedPreference{"IdTwiceTheFirstNull", "LocalAccountId is null", R"("LocalAccountId":null)", true,
+                                    "LocalAccountId", R"("{0}")", -1, nullptr},
+                    AddedPreference{"ListTwiceTheLastEmpty", "SaveManager_Save is stated 2 times",
+                                    R"("SaveManager_Save":"[null,null,null,null]")", false, nullptr, nullptr, -1,
+                                    nullptr},
+                    AddedPreference{"ListTwiceTheFirstWithoutARun", "SaveManager_Save is stated 2 times",
+                                    R"("SaveManager_Save":"[{{\"Title\":\"标题\"}},{{\"Title\":\"标题\"}},null,)"
+                                    R"({{\"Title\":\"标题\"}}]")",
+                                    true, nullptr, nullptr, 2, nullptr}),
+    [](const testing::TestParamInfo<AddedPreference>& row) { return std::string(row.param.Name); });
+
 TEST_F(DamagedFiles, AFileThatTheListDoesNotNameIsSetAsideAndAnIdCutShortIsNotTaken)
 {
     LaunchAsVeteran();

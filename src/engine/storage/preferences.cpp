@@ -7,29 +7,79 @@
 #include "engine/storage/files.h"
 
 #include <algorithm>
+#include <map>
 
 namespace Engine {
 namespace {
 
 struct KeptPreferences {
-    std::vector<std::string> Keys;
+    std::vector<Preferences::Kept> Keys;
 };
+
+/// What the key holds when the application keeps it; null when it keeps it as any kind, or not at all.
+const Preferences::Kept* KeptAs(std::string_view key)
+{
+    const auto& kept = Shared<KeptPreferences>().Keys;
+    const auto found = std::ranges::find_if(kept, [key](const Preferences::Kept& one) {
+        const std::string_view name = one.Key;
+        return name.ends_with('*') ? key.starts_with(name.substr(0, name.size() - 1)) : key == name;
+    });
+    return found == kept.end() ? nullptr : &*found;
+}
 
 bool IsKept(std::string_view key)
 {
-    const std::vector<std::string>& kept = Shared<KeptPreferences>().Keys;
-    return kept.empty() || std::ranges::any_of(kept, [key](std::string_view name) {
-               return name.ends_with('*') ? key.starts_with(name.substr(0, name.size() - 1)) : key == name;
-           });
+    return Shared<KeptPreferences>().Keys.empty() || KeptAs(key);
+}
+
+std::optional<DataNode> NumberOf(std::string_view text, Preferences::Holds holds)
+{
+    if (holds == Preferences::Holds::Int) {
+        if (const std::optional<int> number = TryParseInt(text))
+            return DataNode::FromInteger(*number);
+    } else if (const std::optional<float> number = TryParseFloat(text)) {
+        return DataNode::FromFloat(*number);
+    }
+    return std::nullopt;
+}
+
+enum class Check : std::uint8_t { Sound, Mended, Wrong };
+
+/// Whether the value is of the kind that its key holds. A number written as text is mended into that number.
+Check CheckValue(DataNode& value, Preferences::Holds holds)
+{
+    const DataNode::Kind kind = value.GetKind();
+    const auto shown = [&] { return value.ToJson().substr(0, 80); };
+    if (holds == Preferences::Holds::Text) {
+        if (kind == DataNode::Kind::Text)
+            return Check::Sound;
+    } else if (kind == DataNode::Kind::Number || kind == DataNode::Kind::Text) {
+        std::optional<DataNode> number = NumberOf(value.AsText(), holds);
+        if (number && kind == DataNode::Kind::Number)
+            return Check::Sound;
+        if (number) {
+            Log::Error("The preferences are damaged: {} is the text {}, read as the number", value.Key(), shown());
+            number->SetKey(value.Key());
+            value = std::move(*number);
+            return Check::Mended;
+        }
+        Log::Error("The preferences are damaged: {} is {}, not {}", value.Key(), shown(),
+                   holds == Preferences::Holds::Int ? "a whole number" : "a number");
+        return Check::Wrong;
+    }
+    Log::Error("The preferences are damaged: {} is {}", value.Key(), shown());
+    return Check::Wrong;
 }
 
 } // namespace
 
-void Preferences::KeepOnly(std::vector<std::string> keys)
+void Preferences::KeepOnly(std::vector<Kept> keys)
 {
     Shared<KeptPreferences>().Keys = std::move(keys);
-    if (Preferences* preferences = FindShared<Preferences>())
+    if (Preferences* preferences = FindShared<Preferences>()) {
         preferences->DropUnknown();
+        preferences->CheckValues();
+    }
 }
 
 // What the game did not write, such as a long list slipped into the file, has no place in memory or in the next file.
@@ -59,15 +109,62 @@ Preferences::Preferences() : _file(Files::DataFolder() / FileName)
         return;
     }
     try {
-        DataNode stored = DataNode::ParseJson(text);
+        DataNode stored = DataNode::ParseJson(text, DataNode::Repeats::Kept);
         if (!stored.IsMap())
             stored.Fail("expected a map");
         _values = std::move(stored);
-        DropUnknown();
     } catch (const std::runtime_error& error) {
         _damagedText = std::move(text);
         SetAsideDamaged(error);
+        return;
     }
+    DropUnknown();
+    CheckValues();
+}
+
+// Damage is found as the file is read, so that the player hears of it at start, and not when a screen first asks for
+// the value, or never.
+void Preferences::CheckValues()
+{
+    bool isDamaged = TakeOutRepeats();
+    std::vector<std::string> wrong;
+    for (DataNode& value : _values.Items()) {
+        const Kept* kept = KeptAs(value.Key());
+        if (!kept)
+            continue;
+        const Check check = CheckValue(value, kept->Value);
+        isDamaged |= check != Check::Sound;
+        if (check == Check::Wrong)
+            wrong.push_back(value.Key());
+    }
+    for (const std::string& key : wrong)
+        Remove(key);
+    if (isDamaged)
+        KeepDamagedCopy();
+}
+
+// Another program, or a hand, wrote the file: which member the game wrote last is unknown, and the first one is what
+// a careful reader takes. A later list of slots must not hide a run, nor a later id take the player's place.
+bool Preferences::TakeOutRepeats()
+{
+    std::vector<DataNode>& items = _values.Items();
+    std::map<std::string, int, std::less<>> counts;
+    std::vector<DataNode> firsts;
+    for (DataNode& value : items) {
+        if (++counts[value.Key()] == 1)
+            firsts.push_back(std::move(value));
+        else
+            _repeats.push_back(std::move(value));
+    }
+    items = std::move(firsts);
+    bool isRepeated = false;
+    for (const auto& [key, count] : counts) {
+        if (count > 1) {
+            Log::Error("The preferences are damaged: {} is stated {} times; the first is kept", key, count);
+            isRepeated = true;
+        }
+    }
+    return isRepeated;
 }
 
 void Preferences::SetAsideDamaged(const std::runtime_error& error)
@@ -116,8 +213,16 @@ std::string FirstText(const DataNode& value)
 std::string Preferences::SalvageText(std::string_view key)
 {
     const Preferences& preferences = Shared<Preferences>();
-    if (const DataNode* value = preferences._damagedValues.Find(key))
-        return FirstText(*value);
+    if (const DataNode* value = preferences._damagedValues.Find(key)) {
+        if (std::string text = FirstText(*value); !text.empty())
+            return text;
+    }
+    for (const DataNode& value : preferences._repeats) {
+        if (value.Key() != key)
+            continue;
+        if (std::string text = FirstText(value); !text.empty())
+            return text;
+    }
     // The writer puts no space between tokens.
     const std::string& text = preferences._damagedText;
     const std::string start = DataNode::FromText(std::string(key)).ToJson() + ":\"";
@@ -130,6 +235,12 @@ std::string Preferences::SalvageText(std::string_view key)
         return {};
     std::string value = text.substr(valueBegin, end - valueBegin);
     return IsPlain(value) ? value : std::string();
+}
+
+bool Preferences::WasRepeated(std::string_view key)
+{
+    return std::ranges::any_of(Shared<Preferences>()._repeats,
+                               [key](const DataNode& value) { return value.Key() == key; });
 }
 
 std::filesystem::path Preferences::SetUnreadableAside()
@@ -190,16 +301,27 @@ void Preferences::Discard(std::string_view key)
     Shared<Preferences>().TakeOut(key);
 }
 
-// As with a file cut short, the file is kept as it was and the player is told; what is sound stays, and is written
-// back at once, since the file now lies under another name.
 void Preferences::TakeOut(std::string_view key)
+{
+    if (Remove(key))
+        KeepDamagedCopy();
+}
+
+bool Preferences::Remove(std::string_view key)
 {
     auto& items = _values.Items();
     const auto found = std::ranges::find_if(items, [&](const DataNode& value) { return value.Key() == key; });
     if (found == items.end())
-        return;
+        return false;
     _damagedValues.Set(std::string(key), std::move(*found));
     items.erase(found);
+    return true;
+}
+
+// As with a file cut short, the file is kept as it was and the player is told; what is sound stays, and is written
+// back at once, since the file now lies under another name.
+void Preferences::KeepDamagedCopy()
+{
     if (_damagedCopy.empty())
         Guard("setting the preferences aside", [&] { _damagedCopy = Files::SetAside(_file); });
     if (!_damagedCopy.empty())

@@ -11,7 +11,8 @@ namespace Engine {
 
 /// Small values by key, kept in one file of the data folder. Every change is written through; one that cannot be
 /// written throws `IoError` and changes nothing. A value of another kind than the one asked for is damage, as a file
-/// cut short is: the file is set aside as it was, that value counts as absent from then on, and the rest is kept.
+/// cut short is: the file is set aside as it was, that value counts as absent from then on, and the rest is kept. So
+/// is a key stated twice: the first stays.
 class Preferences {
 public:
     /// The file's name in the data folder.
@@ -19,10 +20,19 @@ public:
     /// A longer file is damaged. A handful of small values stays below a few kilobytes.
     static constexpr std::size_t FileLimit = std::size_t{64} << 10;
 
-    /// The keys that the application keeps: a name, or the start of one when it ends in '*'. Once these are given,
-    /// a member of the file under no such key is dropped when the file is read, and never written back. Give them
-    /// before the first use of the preferences.
-    static void KeepOnly(std::vector<std::string> keys);
+    /// What a kept key holds, as its getter reads it.
+    enum class Holds : std::uint8_t { Text, Int, Float };
+    /// A key that the application keeps: a name, or the start of one when it ends in '*'.
+    struct Kept {
+        std::string Key;
+        Holds Value;
+    };
+
+    /// The keys that the application keeps. Once these are given, a member of the file under no such key is dropped
+    /// when the file is read, and never written back; a kept one of another kind is damage found then, and not when
+    /// it is first asked for. A number written as text is read as that number. Give them before the first use of the
+    /// preferences.
+    static void KeepOnly(std::vector<Kept> keys);
 
     /// Reads the file; a damaged one is set aside, and one that cannot be read is set aside before the first change.
     Preferences();
@@ -31,6 +41,8 @@ public:
     static std::filesystem::path DamagedCopy();
     /// A text value that still stands whole in the damaged file or in a damaged value, or empty.
     static std::string SalvageText(std::string_view key);
+    /// Whether the file stated the key more than once.
+    static bool WasRepeated(std::string_view key);
     /// For a reader that finds a value of the right kind but of no use to it: the value is taken out as one of the
     /// wrong kind is. The reader says what was wrong.
     static void Discard(std::string_view key);
@@ -53,16 +65,22 @@ private:
     static const DataNode* Find(std::string_view key, DataNode::Kind kind);
     static void Set(std::string key, DataNode value);
     void TakeOut(std::string_view key);
+    bool Remove(std::string_view key);
+    void KeepDamagedCopy();
     void Commit(DataNode values);
     void SetAsideDamaged(const std::runtime_error& error);
     void KeepUnreadable();
     void DropUnknown();
+    void CheckValues();
+    bool TakeOutRepeats();
 
     std::filesystem::path _file;
     DataNode _values{DataNode::Kind::Map};
     std::string _damagedText;
     /// The values that were taken out as damaged, by key.
     DataNode _damagedValues{DataNode::Kind::Map};
+    /// The members that stated a key once more, in the order of the file.
+    std::vector<DataNode> _repeats;
     std::filesystem::path _damagedCopy;
     /// Where the file that could not be read lies, or empty.
     std::filesystem::path _unreadable;
