@@ -5,6 +5,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/number_text.h"
 #include "engine/core/strings.h"
+#include "foundation/tools/list_tools.h"
 #include "game/flow/profile_progress.h"
 #include "services/app_save_manager.h"
 #include "services/ju_wai_task_manager.h"
@@ -127,6 +128,12 @@ int LeastAmount()
     return hasLoss ? std::numeric_limits<int>::min() : 0;
 }
 
+/// Achievements under the names that earlier builds wrote, before the rows were numbered, and one row since replaced.
+constexpr std::string_view EarlierAchievements[] = {
+    "初出茅庐", "小有所成", "博学多才", "无所不知", "守住家园", "站稳脚跟", "固若金汤",
+    "不破之城", "长夜守望", "永不停歇", "不朽传说", "擒贼擒王", "巨人杀手", "破除邪术",
+    "巨石落地", "亡者安息", "因地制宜", "天降正义", "沃野千里", "六畜兴旺", "箭无虚发"};
+
 /// Winning a group, the steps of the guided task that are kept, and what the achievements look for.
 bool IsUniqueId(std::string_view id, const KeySet& levels)
 {
@@ -189,7 +196,7 @@ std::optional<std::string> FindImpossible(const AppSaveData& profile)
     const int least = LeastAmount();
     const auto isTech = [&](std::string_view key) { return tables.TBTechsOutsider.GetOrDefault(key) != nullptr; };
     const auto isAchievement = [&](std::string_view key) {
-        return tables.TBAchievementInfo.GetOrDefault(key) != nullptr;
+        return tables.TBAchievementInfo.GetOrDefault(key) != nullptr || Tools::Has(EarlierAchievements, key);
     };
 
     // In the order of the record.

@@ -164,6 +164,22 @@ TEST_F(ProfileFile, TheFarEndsOfPlayAreTaken)
     EXPECT_NO_THROW(ProfileRanges::Read(Files::Read(File())));
 }
 
+// Earlier builds wrote the achievements under their names before they were numbered, and one that has since been
+// replaced: such a profile keeps the player's progress, and is written back as it was.
+TEST_F(ProfileFile, AchievementsOfEarlierBuildsAreTaken)
+{
+    const std::string text =
+        Veteran({{"Achievements", R"(["初出茅庐","沃野千里","箭无虚发","六畜兴旺","01_初出茅庐"])"},
+                 {"AchievementReceives", R"(["初出茅庐","箭无虚发"])"}});
+    Files::Write(File(), text);
+    Launch();
+    EXPECT_FALSE(UiDriver::IsShown("MessageBoxPanel")) << UiDriver::AllText("MessageBoxPanel");
+    EXPECT_TRUE(Profile().GetIsTutorialSuccess());
+    EXPECT_THAT(Profile().GetAchievementReceives(), testing::ElementsAre("初出茅庐", "箭无虚发"));
+    EXPECT_TRUE(Profile().TrySave());
+    EXPECT_NO_THROW(ProfileRanges::Read(Files::Read(File())));
+}
+
 /// A profile in memory that the next start would refuse: how it came there does not matter.
 struct Unwritable {
     const char* Name;
