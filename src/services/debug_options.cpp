@@ -155,7 +155,7 @@ void DebugOptions::OnDeleteAppSave()
 void DebugOptions::OnCompletedTutorial()
 {
     AppSaveManager::Instance().SetIsTutorialSuccess(true);
-    AppSaveManager::Instance().Save();
+    AppSaveManager::Instance().TrySave();
 }
 
 void DebugOptions::Logout()

@@ -3,6 +3,7 @@
 #include "engine/render/scene_painter.h"
 #include "game/flow/d_battle_stage_procedure.h"
 #include "game/units/fight_types.h"
+#include "services/app_save_manager.h"
 #include "services/debug_options.h"
 #include "services/gizmos_editor.h"
 #include "services/save_manager.h"
@@ -73,6 +74,20 @@ TEST_F(DeveloperAids, TheSampleRunLoads)
     EXPECT_GT(Mode().RenKo(), 0);
     Press("删除所有局内存档");
     EXPECT_EQ(SaveManager::Instance().ReadDataFile(0), "");
+}
+
+// A profile that the next start would refuse is not written from here either, and the developer hears of it.
+TEST_F(DeveloperAids, ACompletedTutorialThatCannotBeWrittenIsTold)
+{
+    AppSaveManager& profile = AppSaveManager::Instance();
+    ASSERT_TRUE(profile.TrySave());
+    const std::string stored = SaveManager::Instance().ReadAppSaveFile();
+    profile.GetTechOutsiders().push_back("没有的研究");
+    ExpectError("局外存档下次无法读取");
+    Press("完成新手教程");
+    EXPECT_EQ(ToastText(), "保存失败");
+    EXPECT_TRUE(profile.GetIsTutorialSuccess());
+    EXPECT_EQ(SaveManager::Instance().ReadAppSaveFile(), stored);
 }
 
 TEST_F(DeveloperAids, GizmosAreDrawnForTheirTimeAndEmptyOnesAreRefused)
