@@ -76,16 +76,20 @@ void AppSaveManager::Save()
 bool AppSaveManager::TrySave()
 {
     bool isSaved = false;
+    std::string failure = "保存失败";
     try {
         Save();
         isSaved = true;
     } catch (const Engine::DataError& refusal) {
         Log::Error("[AppSaveManager][Save] 局外存档下次无法读取，未写入，原文件保留 {}", refusal.what());
+    } catch (const std::exception& error) {
+        Log::CurrentException("saving the profile");
+        failure = SaveManager::FailureText(error);
     } catch (...) {
         Log::CurrentException("saving the profile");
     }
     if (!isSaved)
-        UI::Toast("保存失败");
+        UI::Toast(failure);
     return isSaved;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/markup.h"
 #include "game/save/game_mode_default_save.h"
 
 namespace Files = Engine::Files;
@@ -64,7 +65,8 @@ std::optional<SaveManager::SaveInfo> FindRun(int index)
 
 void SaveManager::Initialized()
 {
-    // Before anything is written: a run killed while saving leaves files that no later write would reuse.
+    // Before anything is written: a run killed while saving leaves files that no later write would reuse. Only a game
+    // that holds the folder's lock clears them.
     std::vector<std::string> written = {ProfileFile().filename().string(), Engine::Preferences::FileName};
     for (int index = 0; index < SlotCount; ++index)
         written.push_back(SlotFile(index).filename().string());
@@ -74,6 +76,14 @@ void SaveManager::Initialized()
     for (int index = 0; index < SlotCount; ++index)
         _isListed[index] = stored && (*stored)[index];
     _lastAutoSaveRealtime = Engine::Time::RealNow();
+}
+
+std::string SaveManager::FailureText(const std::exception& error, std::string_view failure)
+{
+    // The player put it there, perhaps, or another program did: the game does not take it away itself.
+    if (const auto* inTheWay = dynamic_cast<const Files::InTheWayError*>(&error))
+        return fmt::format("{}：{} 挡住了保存，请把它移走", failure, Engine::EscapeMarkup(inTheWay->File.string()));
+    return std::string(failure);
 }
 
 SaveManager::SaveInfos SaveManager::GetOrInitSaveInfos()

@@ -52,6 +52,9 @@ public:
     /// empty when it was read.
     std::filesystem::path SetUnreadableAppSaveFileAside();
 
+    /// What the player is told of a save that failed: `failure`, and the file that stood in its way where one did.
+    static std::string FailureText(const std::exception& error, std::string_view failure = "保存失败");
+
     /// Puts the profile and all slots into the cloud as one package, or restores them from it.
     bool UploadCloudStorage(const std::string& filePath);
     bool ReaderCloudStorage(const std::string& filePath);

@@ -8,6 +8,8 @@
 
 #include <csignal>
 
+#include <gmock/gmock.h>
+
 using namespace Engine;
 
 namespace {
@@ -56,6 +58,81 @@ TEST_F(StorageTest, AFailedOrKilledWriteLeavesTheOldFileWhole)
     EXPECT_THROW(Files::Write(file / "below", "x"), IoError);
     EXPECT_EQ(Files::Read(file), "old");
     EXPECT_EQ(Preferences::GetText("key"), "old");
+}
+
+TEST_F(StorageTest, WhatLiesWhereAFileOrItsFolderGoesIsNamed)
+{
+    const auto file = DataFolder() / "slot.save";
+    Files::Write(file, "old");
+    Files::Write(DataFolder() / "folder/kept", "what a folder holds");
+    for (const auto& [written, blocker] :
+         {std::pair{file / "below", file}, {file / "a/b", file}, {DataFolder() / "folder", DataFolder() / "folder"}}) {
+        try {
+            Files::Write(written, "new");
+            ADD_FAILURE() << written << " was written";
+        } catch (const Files::InTheWayError& error) {
+            EXPECT_EQ(error.File, blocker) << written;
+        }
+    }
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_EQ(Files::Read(DataFolder() / "folder/kept"), "what a folder holds");
+}
+
+TEST_F(StorageTest, OnlyTheOwnersTemporariesAndKeptCopiesAreClearedAndOnlyUnderItsLock)
+{
+    const auto folder = DataFolder() / "other";
+    Files::Write(folder / "slot.save", "run");
+    const auto kept = Files::TryKeep(folder / "slot.save");
+    EXPECT_THAT(kept.filename().string(), testing::MatchesRegex(R"(\.tarnholm-slot\.save\.[A-Za-z0-9]{6}\.old)"));
+    const std::vector<std::string> leftovers = {kept.filename().string(), ".tarnholm-slot.save.Q1w2E3.new",
+                                                ".tarnholm-can-write.000000.new"};
+    // A person's names, or nearly the owner's.
+    const std::vector<std::string> players = {"slot.save",
+                                              "slot.save.old",
+                                              "slot.save.new7",
+                                              ".slot.save.Q1w2E3.new",
+                                              ".tarnholm-slot.save.Q1w2E.new",
+                                              ".tarnholm-slot.save.Q1w2E3.new2",
+                                              ".tarnholm-slot.save.Q1-2E3.old",
+                                              ".tarnholm-other.save.Q1w2E3.new",
+                                              ".other-slot.save.Q1w2E3.new",
+                                              ".tarnholm.lock"};
+    for (const std::string& name : leftovers)
+        Files::Write(folder / name, "left");
+    for (const std::string& name : players)
+        if (!Files::Exists(folder / name))
+            Files::Write(folder / name, "the player's");
+    std::filesystem::create_symlink("slot.save", folder / ".tarnholm-slot.save.Zz9Zz9.old");
+
+    Files::RemoveLeftovers(folder, {"slot.save"});
+    for (const std::string& name : leftovers)
+        EXPECT_TRUE(Files::Exists(folder / name)) << name << " went while another copy may be writing it";
+
+    const Files::FolderLock lock(folder);
+    ASSERT_EQ(lock.GetState(), Files::FolderLock::State::Held);
+    Files::RemoveLeftovers(folder, {"slot.save"});
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(Files::Exists(folder / name)) << name;
+    for (const std::string& name : players)
+        EXPECT_TRUE(Files::Exists(folder / name)) << name;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / ".tarnholm-slot.save.Zz9Zz9.old"));
+}
+
+TEST_F(StorageTest, AFolderIsLockedOnceAndWhatLiesAtTheLocksNameIsNamed)
+{
+    using State = Files::FolderLock::State;
+    EXPECT_EQ(Files::FolderLock(DataFolder()).GetState(), State::HeldByAnother) << "the fixture holds it";
+    EXPECT_TRUE(Files::FolderLock::IsHeld(DataFolder() / "."));
+
+    const auto blocked = DataFolder() / "blocked";
+    std::filesystem::create_directories(blocked / ".tarnholm.lock");
+    const Files::FolderLock lock(blocked);
+    EXPECT_EQ(lock.GetState(), State::InTheWay);
+    EXPECT_EQ(lock.Blocker(), blocked / ".tarnholm.lock");
+    EXPECT_FALSE(Files::FolderLock::IsHeld(blocked));
+
+    Files::Write(DataFolder() / "file", "not a folder");
+    EXPECT_EQ(Files::FolderLock(DataFolder() / "file").GetState(), State::Unavailable);
 }
 
 TEST_F(StorageTest, PreferencesLastAndADamagedFileIsKept)

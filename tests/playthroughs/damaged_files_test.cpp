@@ -616,20 +616,38 @@ TEST_P(StrayEntries, AreNeverWrittenThroughNorStopASave)
         SaveManager::Instance().SaveDataFile(slot, Run(fmt::format("run {}", slot)), fmt::format("旧存档{}", slot));
     const fs::path profile = DataFolder() / "SaveManager_AppSave.config";
     const fs::path preferences = DataFolder() / "preferences.json";
-    // Every name beside a file that the launch, the settings, a save into slot 1 and the automatic save write.
+    // The first names that each write tries beside each file that the launch, the settings, a save into slot 1 and
+    // the automatic save write.
+    const Files::RepeatedNames names(7);
     std::vector<fs::path> strays;
-    for (const fs::path& file : {SlotFile(0), SlotFile(1), preferences, profile, DataFolder() / ".can-write"})
-        for (const char* mark : {".new", ".new2", ".old"})
-            strays.push_back(fs::path(file) += mark);
+    for (const std::string& part : names.FirstParts(3))
+        for (const fs::path& file : {SlotFile(0), SlotFile(1), preferences, profile, DataFolder() / "can-write"})
+            for (const char* mark : {"new", "old"})
+                strays.push_back(DataFolder() /
+                                 fmt::format(".tarnholm-{}.{}.{}", file.filename().string(), part, mark));
     for (const fs::path& stray : strays)
         GetParam().Make(stray, SlotFile(2));
     std::vector<fs::path> pipes;
     std::copy_if(strays.begin(), strays.end(), std::back_inserter(pipes),
                  [](const fs::path& stray) { return fs::is_fifo(fs::symlink_status(stray)); });
     const PipeReaders readers(pipes);
-    // Named as a write's leftovers are, but beside no file of the game's: the player's own, which stay.
-    for (const char* own : {"notes.old", "photo.png.new", "SaveManager_Save_9.save.new2"})
-        Files::Write(DataFolder() / own, own);
+    // Named as people name their copies, or nearly as the game names its own: the player's, which stay.
+    std::vector<std::string> own = {"notes.old",
+                                    "photo.png.new",
+                                    "SaveManager_Save_9.save.new2",
+                                    "SaveManager_Save_1.save.old",
+                                    "preferences.json.old",
+                                    "SaveManager_AppSave.config.new7",
+                                    "SaveManager_Save_1.save.new",
+                                    ".tarnholm-SaveManager_Save_1.save.new",
+                                    ".tarnholm-SaveManager_Save_1.save.abc12.new",
+                                    ".tarnholm-SaveManager_Save_1.save.abc123.new2",
+                                    ".tarnholm-notes.txt.abc123.new",
+                                    "tarnholm-SaveManager_Save_1.save.abc123.old"};
+    for (int number = 2; number <= 100; ++number)
+        own.push_back(fmt::format("SaveManager_Save_1.save.new{}", number));
+    for (const std::string& name : own)
+        Files::Write(DataFolder() / name, name);
     std::map<std::string, std::string> expected = Survey(DataFolder());
     for (const fs::path& written : {SlotFile(0), SlotFile(1), preferences, profile})
         expected.erase(written.filename().string());

@@ -89,7 +89,7 @@ protected:
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
             const std::string name = entry.path().filename().string();
-            if (std::regex_search(name, std::regex(R"(\.(new|old)[0-9]*$)")))
+            if (std::regex_match(name, std::regex(R"(\.tarnholm-.+\.[A-Za-z0-9]{6}\.(new|old))")))
                 names.push_back(name);
         }
         return names;

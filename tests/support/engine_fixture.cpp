@@ -16,6 +16,8 @@ constexpr int MaxReportedErrors = 5;
 
 std::filesystem::path MakeTemporaryFolder()
 {
+    // The game's own names, for its temporaries and its lock.
+    Engine::Files::SetOwner("tarnholm");
     std::string pattern = (std::filesystem::temp_directory_path() / "tarnholm-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
         throw Engine::IoError("cannot make a temporary folder");
@@ -31,6 +33,7 @@ int FramesIn(float seconds)
 
 EngineFixture::EngineFixture()
     : _dataFolder(MakeTemporaryFolder()),
+      _lock(_dataFolder),
       _listener([this](Log::Level level, std::string_view line) { OnLogLine(level, line); })
 {
     RestartEngine();

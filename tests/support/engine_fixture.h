@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_object.h"
+#include "engine/storage/files.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,8 @@ private:
     void OnLogLine(Log::Level level, std::string_view line);
 
     std::filesystem::path _dataFolder;
+    /// Held as the game holds it, so that a launch clears what writes cut short left.
+    Engine::Files::FolderLock _lock;
     std::vector<std::string> _lines;
     std::vector<Expectation> _expectedErrors;
     int _unexpectedErrors = 0;

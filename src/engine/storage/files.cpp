@@ -7,12 +7,17 @@
 #include <fmt/core.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <random>
 
 namespace Engine::Files {
 namespace {
@@ -56,24 +61,88 @@ private:
 constexpr int NamesTried = 100;
 
 /// What `CanWriteIn` writes, and removes at once.
-constexpr std::string_view WriteTrial = ".can-write";
+constexpr std::string_view WriteTrial = "can-write";
+constexpr std::size_t RandomLength = 6;
+constexpr std::string_view RandomLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-fs::path NameBeside(const fs::path& file, std::string_view mark, int number)
+/// Not the game's generator: a run repeats from its seed, and these names must not.
+struct NameDraws {
+    std::mutex Lock;
+    std::mt19937_64 Generator{std::random_device()()};
+    std::string Owner = ExecutableName();
+    /// Where each write starts its draws again, for a test.
+    std::optional<std::uint64_t> RepeatedSeed;
+
+    static std::string ExecutableName()
+    {
+        std::error_code unknown;
+        const fs::path executable = fs::read_symlink("/proc/self/exe", unknown);
+        return unknown ? std::string("application") : executable.filename().string();
+    }
+};
+
+std::string RandomPart(std::mt19937_64& generator)
 {
-    return fs::path(file) += number == 1 ? fmt::format(".{}", mark) : fmt::format(".{}{}", mark, number);
+    std::string part(RandomLength, ' ');
+    for (char& letter : part)
+        letter = RandomLetters[generator() % RandomLetters.size()];
+    return part;
+}
+
+/// The whole process's, not a runtime's: a lock and the names of its files outlive a restart of the engine.
+NameDraws& Draws()
+{
+    static NameDraws draws;
+    return draws;
+}
+
+std::string OwnPrefix(std::string_view file)
+{
+    const std::lock_guard held(Draws().Lock);
+    return fmt::format(".{}-{}.", Draws().Owner, file);
+}
+
+/// Called before a write or a kept copy draws its names.
+void StartDrawing()
+{
+    const std::lock_guard held(Draws().Lock);
+    if (Draws().RepeatedSeed)
+        Draws().Generator.seed(*Draws().RepeatedSeed);
+}
+
+/// What lies where the folder or one above it should be, if anything does.
+fs::path NotAFolderAbove(const fs::path& folder)
+{
+    for (fs::path above = folder; !above.empty(); above = above.parent_path()) {
+        std::error_code unknown;
+        const fs::file_status status = fs::status(above, unknown);
+        if (fs::exists(status))
+            return fs::is_directory(status) ? fs::path() : above;
+        if (above == above.parent_path())
+            break;
+    }
+    return {};
 }
 
 /// Puts the bytes on disk in a file beside that one which nothing else has had, and answers its name. O_EXCL refuses
 /// whatever lies at a name, a link even if it leads nowhere, so that no pipe is waited for and no other file written.
 fs::path WriteBeside(const fs::path& file, std::string_view bytes)
 {
-    for (int number = 1; number <= NamesTried; ++number) {
-        const fs::path temporary = NameBeside(file, "new", number);
+    fs::path temporary;
+    StartDrawing();
+    for (int tried = 0; tried < NamesTried; ++tried) {
+        temporary = file.parent_path() / OwnName(file, "new");
         const Descriptor out(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         if (!out.IsOpen() && errno == EEXIST)
             continue;
-        if (!out.IsOpen())
-            Fail("write", file);
+        if (!out.IsOpen()) {
+            const std::error_code error(errno, std::generic_category());
+            if (fs::path blocker = NotAFolderAbove(file.parent_path());
+                error == std::errc::not_a_directory && !blocker.empty())
+                throw InTheWayError(fmt::format("cannot write {}: {} is not a folder", file.string(), blocker.string()),
+                                    std::move(blocker));
+            Fail("write", file, error);
+        }
         try {
             while (!bytes.empty()) {
                 const ssize_t written = ::write(out.Number(), bytes.data(), bytes.size());
@@ -90,7 +159,8 @@ fs::path WriteBeside(const fs::path& file, std::string_view bytes)
         }
         return temporary;
     }
-    throw IoError(fmt::format("cannot write {}: {} names beside it are taken", file.string(), NamesTried));
+    throw InTheWayError(fmt::format("cannot write {}: {} names beside it are taken", file.string(), NamesTried),
+                        temporary);
 }
 
 fs::path UserFolder(const char* variable, std::string_view belowHome, std::string_view application)
@@ -152,8 +222,12 @@ std::string ReadFront(const fs::path& file, std::size_t count)
 void Write(const fs::path& file, std::string_view bytes)
 {
     std::error_code error;
-    if (file.has_parent_path() && !fs::create_directories(file.parent_path(), error) && error)
+    if (file.has_parent_path() && !fs::create_directories(file.parent_path(), error) && error) {
+        if (fs::path blocker = NotAFolderAbove(file.parent_path()); !blocker.empty())
+            throw InTheWayError(fmt::format("cannot write {}: {} is not a folder", file.string(), blocker.string()),
+                                std::move(blocker));
         Fail("write", file, error);
+    }
 
     const fs::path temporary = WriteBeside(file, bytes);
     try {
@@ -181,8 +255,9 @@ void Remove(const fs::path& file)
 fs::path TryKeep(const fs::path& file)
 {
     // link() makes a new name or none: it never follows or replaces what lies there.
-    for (int number = 1; number <= NamesTried; ++number) {
-        fs::path name = NameBeside(file, "old", number);
+    StartDrawing();
+    for (int tried = 0; tried < NamesTried; ++tried) {
+        fs::path name = file.parent_path() / OwnName(file, "old");
         if (::link(file.c_str(), name.c_str()) == 0)
             return name;
         if (errno != EEXIST)
@@ -193,8 +268,12 @@ fs::path TryKeep(const fs::path& file)
 
 void Rename(const fs::path& from, const fs::path& to)
 {
-    if (::rename(from.c_str(), to.c_str()) != 0)
-        Fail("replace", to);
+    if (::rename(from.c_str(), to.c_str()) == 0)
+        return;
+    // A folder cannot be replaced by a file.
+    if (errno == EISDIR || errno == ENOTEMPTY || errno == EEXIST)
+        throw InTheWayError(fmt::format("cannot replace {}: {}", to.string(), std::strerror(errno)), to);
+    Fail("replace", to);
 }
 
 fs::path SetAside(const fs::path& file, std::string_view mark)
@@ -227,20 +306,154 @@ bool CanWriteIn(const fs::path& folder)
 
 void RemoveLeftovers(const fs::path& folder, const std::vector<std::string>& names)
 {
-    std::vector<std::string> written = names;
-    written.emplace_back(WriteTrial);
-    for (const std::string& name : written) {
-        for (const std::string_view mark : {"new", "old"}) {
-            // A name may have been skipped for what lay there, so that a later one was written.
-            for (int number = 1; number <= NamesTried; ++number) {
-                const fs::path leftover = NameBeside(folder / name, mark, number);
-                std::error_code unknown;
-                if (fs::symlink_status(leftover, unknown).type() == fs::file_type::regular &&
-                    fs::remove(leftover, unknown))
-                    Log::Info("Removed {}, left by a write that was cut short", leftover.string());
-            }
-        }
+    if (!FolderLock::IsHeld(folder)) {
+        Log::Warning("Leftovers in {} stay: the folder is not locked", folder.string());
+        return;
     }
+    std::vector<std::string> prefixes;
+    for (const std::string& name : names)
+        prefixes.push_back(OwnPrefix(name));
+    prefixes.push_back(OwnPrefix(WriteTrial));
+    const auto isOwn = [&](std::string_view name) {
+        return std::ranges::any_of(prefixes, [name](std::string_view prefix) {
+            if (name.size() != prefix.size() + RandomLength + 4 || !name.starts_with(prefix))
+                return false;
+            const std::string_view part = name.substr(prefix.size(), RandomLength);
+            const std::string_view mark = name.substr(prefix.size() + RandomLength);
+            return part.find_first_not_of(RandomLetters) == std::string_view::npos &&
+                   (mark == ".new" || mark == ".old");
+        });
+    };
+    std::error_code unknown;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, unknown)) {
+        const fs::path& leftover = entry.path();
+        if (isOwn(leftover.filename().string()) && entry.symlink_status(unknown).type() == fs::file_type::regular &&
+            fs::remove(leftover, unknown))
+            Log::Info("Removed {}, left by a write that was cut short", leftover.string());
+    }
+}
+
+void SetOwner(std::string name)
+{
+    const std::lock_guard held(Draws().Lock);
+    Draws().Owner = std::move(name);
+}
+
+std::string OwnName(const fs::path& file, std::string_view mark)
+{
+    const std::string prefix = OwnPrefix(file.filename().string());
+    const std::lock_guard held(Draws().Lock);
+    return fmt::format("{}{}.{}", prefix, RandomPart(Draws().Generator), mark);
+}
+
+RepeatedNames::RepeatedNames(std::uint64_t seed) : _seed(seed)
+{
+    const std::lock_guard held(Draws().Lock);
+    Draws().RepeatedSeed = seed;
+}
+
+RepeatedNames::~RepeatedNames()
+{
+    const std::lock_guard held(Draws().Lock);
+    Draws().RepeatedSeed.reset();
+    Draws().Generator.seed(std::random_device()());
+}
+
+std::vector<std::string> RepeatedNames::FirstParts(int count) const
+{
+    std::mt19937_64 generator(_seed);
+    std::vector<std::string> parts;
+    for (int index = 0; index < count; ++index)
+        parts.push_back(RandomPart(generator));
+    return parts;
+}
+
+namespace {
+
+struct HeldLocks {
+    std::mutex Lock;
+    std::vector<const FolderLock*> Locks;
+};
+
+HeldLocks& Held()
+{
+    static HeldLocks held;
+    return held;
+}
+
+} // namespace
+
+FolderLock::FolderLock(fs::path folder) : _folder(std::move(folder))
+{
+    std::error_code ignored;
+    fs::create_directories(_folder, ignored);
+    {
+        const std::lock_guard held(Draws().Lock);
+        _name = fmt::format(".{}.lock", Draws().Owner);
+    }
+    const fs::path file = _folder / _name;
+    // Reading is all that a lock needs, so a lock file that lost its write permission still serves. A pipe at its name
+    // is not waited for, and a link is not followed.
+    do
+        _descriptor = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    while (_descriptor < 0 && errno == EINTR);
+    struct stat status {};
+    if (_descriptor < 0) {
+        const bool isThere = ::lstat(file.c_str(), &status) == 0;
+        _state = isThere ? State::InTheWay : State::Unavailable;
+        _blocker = isThere ? file : fs::path();
+        return;
+    }
+    if (::fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        Release();
+        _state = State::InTheWay;
+        _blocker = file;
+        return;
+    }
+    int taken = 0;
+    do
+        taken = ::flock(_descriptor, LOCK_EX | LOCK_NB);
+    while (taken != 0 && errno == EINTR);
+    if (taken != 0) {
+        _state = errno == EWOULDBLOCK ? State::HeldByAnother : State::Unavailable;
+        Release();
+        return;
+    }
+    _state = State::Held;
+    _device = status.st_dev;
+    _inode = status.st_ino;
+    const std::lock_guard held(Held().Lock);
+    Held().Locks.push_back(this);
+}
+
+FolderLock::~FolderLock()
+{
+    {
+        const std::lock_guard held(Held().Lock);
+        std::erase(Held().Locks, this);
+    }
+    Release();
+}
+
+void FolderLock::Release()
+{
+    if (_descriptor >= 0)
+        ::close(_descriptor);
+    _descriptor = -1;
+}
+
+bool FolderLock::IsHeld(const fs::path& folder)
+{
+    const std::lock_guard held(Held().Lock);
+    return std::ranges::any_of(Held().Locks, [&](const FolderLock* lock) { return lock->IsOf(folder); });
+}
+
+// By the file and not by the folder's name, which can be spelt in many ways; a lock file that was taken away or
+// replaced no longer keeps anyone out.
+bool FolderLock::IsOf(const fs::path& folder) const
+{
+    struct stat status {};
+    return ::lstat((folder / _name).c_str(), &status) == 0 && status.st_dev == _device && status.st_ino == _inode;
 }
 
 const fs::path& DataFolder()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/errors.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -15,16 +17,17 @@ std::string Read(const std::filesystem::path& file, std::size_t limit = SIZE_MAX
 /// The first `count` bytes of a file of any length, or all of a shorter one; refuses what `Read` refuses.
 std::string ReadFront(const std::filesystem::path& file, std::size_t count);
 /// Replaces the file in one step, making its folder if need be: whatever happens, it is either old or new, and whole.
-/// The bytes go into a file made afresh beside it (`<file>.new`, else `.new2` and on), so that whatever already lies
-/// at such a name, a pipe, a link or a folder, is never opened, written through or removed.
+/// The bytes go into a file made afresh beside it under a name of the owner's (`OwnName`, with "new"), so that whatever
+/// already lies at such a name, a pipe, a link or a folder, is never opened, written through or removed. Something
+/// lying where the file or its folder goes throws an `InTheWayError`.
 void Write(const std::filesystem::path& file, std::string_view bytes);
 
 /// Also true for a name that cannot be followed, such as a loop of links: something lies there that may be a player's.
 bool Exists(const std::filesystem::path& file);
 /// A file that is not there is no error.
 void Remove(const std::filesystem::path& file);
-/// Gives the file a second name not taken before (`<file>.old`, else `.old2` and on), which keeps its bytes when the
-/// first is written over, and answers it; empty where that cannot be.
+/// Gives the file a second name not taken before, of the owner's (`OwnName`, with "old"), which keeps its bytes when
+/// the first is written over, and answers it; empty where that cannot be.
 std::filesystem::path TryKeep(const std::filesystem::path& file);
 void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 /// Renames a damaged file to a name that is not taken, so that nothing overwrites it, and answers that name.
@@ -33,9 +36,82 @@ std::filesystem::path SetAside(const std::filesystem::path& file, std::string_vi
 /// Makes the folder if need be, and tries a write in it.
 bool CanWriteIn(const std::filesystem::path& folder);
 /// Removes what a write or a kept copy of the files of these names, or the trial of `CanWriteIn`, left in the folder
-/// when the game was killed: regular files under the names that `Write` and `TryKeep` make beside them. Anything else
-/// there, whatever its name, is not the game's, and stays.
+/// when the owner was killed: regular files under names that `Write` and `TryKeep` make beside them. Anything else
+/// there, whatever its name, is not the owner's, and stays. Does nothing unless this process holds the folder's
+/// `FolderLock`: another copy's writes under way look just like leftovers.
 void RemoveLeftovers(const std::filesystem::path& folder, const std::vector<std::string>& names);
+
+/// Names the application whose files these are, before its first write: the names of its temporaries and kept copies,
+/// and of its lock, say whose they are. Without it, the executable's name.
+void SetOwner(std::string name);
+/// A name beside the file that no person picks and that says whose it is, as ".tarnholm-slot.save.a8Zq0c.new": hidden,
+/// with the owner, the file's name, six random letters or digits and the mark.
+std::string OwnName(const std::filesystem::path& file, std::string_view mark);
+/// For tests: while it lives, each write and each kept copy draws the random parts of its names afresh from this seed,
+/// so that every one of them tries the same parts in the same order.
+class RepeatedNames {
+public:
+    explicit RepeatedNames(std::uint64_t seed);
+    ~RepeatedNames();
+    RepeatedNames(const RepeatedNames&) = delete;
+    RepeatedNames& operator=(const RepeatedNames&) = delete;
+
+    /// The first random parts that each write tries.
+    std::vector<std::string> FirstParts(int count) const;
+
+private:
+    std::uint64_t _seed;
+};
+
+/// Something that is not the owner's lies at a name that a write needs, such as a folder where a file goes, or a
+/// file where a folder goes. It may be a person's, so it stays, and the person is told which it is.
+struct InTheWayError : IoError {
+    InTheWayError(const std::string& what, std::filesystem::path file) : IoError(what), File(std::move(file)) {}
+
+    std::filesystem::path File;
+};
+
+/// Keeps a second copy of the application off a data folder while this one uses it. It is a lock on a file of the
+/// folder, ".<owner>.lock", that the system lets go of when the holder ends, however it ends, so a copy that was
+/// killed never keeps the next one out. The file itself stays, empty; nobody reads it, writes it or removes it, and
+/// when no copy holds its lock it means nothing.
+class FolderLock {
+public:
+    enum class State {
+        Held,
+        /// Another copy holds it.
+        HeldByAnother,
+        /// Something that is not a file lies at the lock's name, or a file that cannot be opened: `Blocker` tells it.
+        InTheWay,
+        /// The folder cannot be made, nothing can be made in it, or its file system keeps no locks. The game goes on
+        /// without, and leaves the leftovers of earlier writes where they are.
+        Unavailable,
+    };
+
+    /// Makes the folder if need be, and takes the lock.
+    explicit FolderLock(std::filesystem::path folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    State GetState() const { return _state; }
+    const std::filesystem::path& Blocker() const { return _blocker; }
+    /// Whether the lock of the folder is held by a lock of this process, and lies where it did.
+    static bool IsHeld(const std::filesystem::path& folder);
+
+private:
+    bool IsOf(const std::filesystem::path& folder) const;
+    void Release();
+
+    std::filesystem::path _folder;
+    std::string _name;
+    std::filesystem::path _blocker;
+    int _descriptor = -1;
+    State _state = State::Unavailable;
+    /// Which file the lock is on.
+    std::uint64_t _device = 0;
+    std::uint64_t _inode = 0;
+};
 
 /// Where this application keeps the player's files.
 const std::filesystem::path& DataFolder();

@@ -108,12 +108,13 @@ std::string GameModeDefault::GetSaveTitle() const
 
 void GameModeDefault::AutoSaveData()
 {
-    const bool isSaved = Engine::Guard("the automatic save", [this] {
+    try {
         const std::string text = GetSaveData();
         SaveManager::Instance().SaveDataFile(AutoSaveSlot, text, GetSaveTitle());
-    });
-    if (!isSaved)
-        GameTools::Toast("自动保存失败");
+    } catch (const std::exception& error) {
+        Log::Error("Unhandled error in the automatic save: {}", error.what());
+        GameTools::Toast(SaveManager::FailureText(error, "自动保存失败"));
+    }
 }
 
 void GameModeDefault::OnSaveUpdate()

@@ -105,14 +105,20 @@ TEST_F(SettingsScreens, WritesThatFailAreToldAndCostNoSave)
     }
     ExpectError("cannot replace");
 
+    // The player learns what to move away.
+    const auto inTheWay = [&](const char* failure, const char* file) {
+        return fmt::format("{}：{} 挡住了保存，请把它移走", failure, (DataFolder() / file).string());
+    };
     Mode().AutoSaveData();
-    EXPECT_EQ(ToastText(), "自动保存失败");
+    EXPECT_EQ(ToastText(), inTheWay("自动保存失败", "SaveManager_Save_0.save"));
 
     Mode().GetProcedure<DBattleStageProcedure>().SwitchToState(DBattleStageProcedure::Procedure::游戏结算);
     Ui.WaitUntilShown("MessageBoxPanel");
     RunFor(1);
     Ui.TapText("领取双倍奖励");
-    Ui.WaitFor([] { return UiDriver::IsShown("MainPanel") && ToastText() == "保存失败"; });
+    Ui.WaitFor([&] {
+        return UiDriver::IsShown("MainPanel") && ToastText() == inTheWay("保存失败", "SaveManager_AppSave.config");
+    });
     EXPECT_TRUE(SaveManager::Instance().Saves[1]) << "the rewards are not on disk, so the run has to stay";
 }
 
@@ -132,7 +138,7 @@ TEST_F(SettingsScreens, ASaveWhoseListCannotBeWrittenLeavesListAndSlotsAsTheyWer
         Ui.Tap("SettingPanel/Save");
         Ui.Tap(row);
         Ui.Tap("SaveSetPanel/Save");
-        EXPECT_EQ(ToastText(), "保存失败");
+        EXPECT_EQ(ToastText(), "保存失败：" + preferences.string() + " 挡住了保存，请把它移走");
         Ui.Tap("SaveSetPanel/Close");
         Ui.Tap("SettingPanel/Close");
     }

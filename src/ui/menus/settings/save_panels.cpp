@@ -92,7 +92,7 @@ void SaveSetPanel::OnClickSave()
         SaveManager::Instance().SaveDataFile(ChosenSlot(), run, mode.GetSaveTitle());
     } catch (const Engine::IoError& error) {
         Log::Error("the run could not be saved: {}", error.what());
-        Toast("保存失败");
+        Toast(SaveManager::FailureText(error));
         return;
     }
     Hide();
