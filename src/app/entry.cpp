@@ -3,6 +3,7 @@
 #include "config/config_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/shared.h"
 #include "engine/render/camera.h"
 #include "engine/scene/runtime.h"
 #include "engine/storage/files.h"
@@ -35,6 +36,14 @@ void ShowStartFailure(std::string_view reason)
     UI::GetUI<UI::Panels::MessageBoxPanel>().Refresh("启动失败", text, "退出", quit, std::nullopt, {}).Show();
 }
 
+void ShowRefusal(std::string_view reason)
+{
+    const auto quit = UI::Panels::ThenClose(Engine::Runtime::RequestQuit);
+    UI::GetUI<UI::Panels::MessageBoxPanel>()
+        .Refresh("无法启动", Engine::EscapeMarkup(reason), "退出", quit, std::nullopt, {})
+        .Show();
+}
+
 /// Before anything else, so that the player does not play long for nothing.
 Task<> SayThatNothingIsKept()
 {
@@ -63,6 +72,10 @@ Task<> Main::Start()
     App::UICanvas = UICanvas;
     co_await NextFrame();
 
+    if (const Refusal* refusal = Engine::FindShared<Refusal>()) {
+        ShowRefusal(refusal->Text);
+        co_return;
+    }
     try {
         InitializeServices();
     } catch (const std::exception& error) {

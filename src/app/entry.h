@@ -12,6 +12,11 @@ class Canvas;
 /// the menus and the game mode take over.
 class Main final : public Engine::Component {
 public:
+    /// Why this copy must not start, when it must not: the player is told, and nothing else happens.
+    struct Refusal {
+        std::string Text;
+    };
+
     Handle<Engine::Camera> UICamera;
     Handle<Engine::Camera> WorldCamera;
     Handle<Engine::Canvas> UICanvas;

@@ -1,12 +1,16 @@
 #include "app/launch.h"
 
 #include "app/classes.h"
+#include "app/entry.h"
 #include "app/wiring.h"
 #include "engine/assets/asset_store.h"
+#include "engine/core/shared.h"
 #include "engine/scene/template.h"
 
-void LaunchGame(const ServiceSettings& settings)
+void LaunchGame(const ServiceSettings& settings, std::string refusal)
 {
+    if (!refusal.empty())
+        Engine::Shared<Main::Refusal>().Text = std::move(refusal);
     RegisterGameClasses();
     InstallBackEnds(settings);
     ConnectScreens();

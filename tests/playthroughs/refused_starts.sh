@@ -28,3 +28,5 @@ echo "<fontconfig><dir>$home</dir><cachedir>$home</cachedir></fontconfig>" >"$ho
 expect_refusal "set DISPLAY" "${program[@]}"
 expect_refusal "--content-dir" "${program[@]}" --content-dir "$home/nowhere"
 expect_refusal "fonts-noto-cjk" env FONTCONFIG_FILE="$home/fonts.conf" "${program[@]}"
+mkdir -p "$home/blocked/.tarnholm.lock"
+expect_refusal "$home/blocked/.tarnholm.lock 挡住了游戏的锁文件" "${program[@]}" --data-dir "$home/blocked"
