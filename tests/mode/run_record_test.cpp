@@ -141,6 +141,9 @@ TEST_F(RunRecord, OddValuesThatAGameWritesStillLoad)
         {{"Time", "8388608"}, {"AutoSave", "27962"}},
         // The choosers take their price without looking at the stock.
         {{"Resource", R"({"KeJiZhi":-12,"MoFaZhi":-3,"Wood":0})"}},
+        // Exchanges take their inputs one after another, and others take from the same stocks in between; a soldier
+        // takes a piece for his horse from the stock of his own armour.
+        {{"Resource", R"({"Iron":-8,"Wood":-30,"Steel":-2,"PiJia":-1,"BanJia":-1})"}},
         {{"NextKeJiZhi", lastPrice}, {"NextMoFaZhi", "20"}},
         {{"NextMoFaZhi", "4000"}, {"AbilityPoint", R"({"AS_WanJia_HuoQiu":0})"}},
         {{"Seed", "99999"}, {"RendomCount", "2147483647"}, {"GuangGaoCount", "2147483647"}},

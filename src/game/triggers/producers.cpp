@@ -1,5 +1,6 @@
 #include "game/triggers/producers.h"
 
+#include "config/economy_records.h"
 #include "engine/core/number_text.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
@@ -10,6 +11,7 @@
 #include "game/mode/game_mode_default.h"
 #include "game/mode/game_tools.h"
 #include "game/triggers/kind_support.h"
+#include "game/triggers/parameter_grid.h"
 
 #include <fmt/core.h>
 
@@ -143,6 +145,21 @@ std::vector<std::pair<std::string, int>> TBP_LT_ER::Amounts(int row) const
     for (const int group : FilledGroups(row))
         amounts.emplace(amounts.begin(), GetP3DString(row, group, 0), GetP3DInt(row, group, 1) * Workers());
     return amounts;
+}
+
+std::vector<std::string> TBP_LT_ER::InputsOf(const cfg::data::Build& row)
+{
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < row.TriggerKey.size() && i < row.TriggerValue.size(); ++i) {
+        if (row.TriggerKey[i] != FactoryKey)
+            continue;
+        const Grid3D grid(row.TriggerValue[i]);
+        for (int group = 0; InputRow < grid.Rows() && group < grid.Groups(); ++group) {
+            if (!grid.At(InputRow, group, 0).empty())
+                keys.push_back(grid.At(InputRow, group, 0));
+        }
+    }
+    return keys;
 }
 
 std::vector<std::string> TBP_LT_ER::NamedResources() const

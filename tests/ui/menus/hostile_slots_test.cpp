@@ -113,7 +113,8 @@ const HostileSlot Rows[] = {
     Members("NegativeTechnologyPrice", "impossible NextKeJiZhi", {{"NextKeJiZhi", "-5"}}),
     Members("LeastTechnologyPrice", "impossible NextKeJiZhi", {{"NextKeJiZhi", "-2147483648"}}),
     Members("NegativeMagicPrice", "impossible NextMoFaZhi", {{"NextMoFaZhi", "0"}}),
-    Stock("NegativeWood", "Wood", -40),
+    // A soldier takes at most two pieces of leather, when the stock holds one.
+    Stock("LeatherBelowWhatOneSoldierTakes", "PiJia", -2),
     Stock("NegativeStone", "Stone", -1),
     Members("NegativeTime", "impossible Time", {{"Time", "-1e6"}}),
     Members("TimeBeyondTheClock", "impossible Time", {{"Time", "3e38"}}),
@@ -195,6 +196,7 @@ TEST_P(HostileSlots, AreRefusedAndKeptAndLetAFinishedRunBeRemoved)
     Ui.Tap("SaveReadPanel/Load");
     EXPECT_TRUE(RunUntil([] { return ToastText() == "存档已损坏，无法读取" && IsBackAtTheMenu(); }, 5));
     EXPECT_EQ(Disk(), before);
+    EXPECT_FALSE(WasLogged("Unhandled error in a task"));
 
     if (UiDriver::IsShown("SaveReadPanel"))
         Ui.Tap("SaveReadPanel/Close");
