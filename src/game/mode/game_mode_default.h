@@ -121,6 +121,9 @@ public:
     std::string GetSaveTitle() const;
     /// Saves into slot 0.
     void AutoSaveData();
+    /// Reads a saved run into `save` as continuing it does, before anything of it is built; throws a `DataError` for
+    /// a run that this board cannot hold or that no game writes.
+    void ReadRun(GameModeDefaultSave& save, std::string_view text) const;
 
     // ---- Which neighbours a building needs (rules, neighbours) ----
 

@@ -62,20 +62,25 @@ void GameModeDefault::InitNewRun()
         Save->GetKeJis() = {"投矛", "大盾"};
 }
 
-void GameModeDefault::LoadRun(std::string_view text)
+void GameModeDefault::ReadRun(Save::GameModeDefaultSave& save, std::string_view text) const
 {
-    if (!Save->ReadJson(text) || !Save->Save.Builds)
+    if (!save.ReadJson(text) || !save.Save.Builds)
         throw Engine::DataError("the save holds no run");
     // The country becomes part of template addresses.
-    if (!Tools::Has(CountryHelper::AllCountries, Save->GetCountry()))
+    if (!Tools::Has(CountryHelper::AllCountries, save.GetCountry()))
         throw Engine::DataError("the save names an unknown country");
     // The record reads any value, but a run that no game reaches is refused here as a damaged save, before any of it
     // is built or played.
-    if (const auto impossible = Save::RunRanges::FindImpossible(Save->Save, std::ssize(YesStageXTile)))
+    if (const auto impossible = Save::RunRanges::FindImpossible(save.Save, std::ssize(YesStageXTile)))
         throw Engine::DataError("the save holds an impossible " + *impossible);
     // Every building stands on a tile of its own, and each entry costs the restore dearly.
-    if (std::ssize(Save->GetBuilds()) > Block->X() * Block->Y())
+    if (std::ssize(save.GetBuilds()) > Block->X() * Block->Y())
         throw Engine::DataError("the save holds more buildings than the board has tiles");
+}
+
+void GameModeDefault::LoadRun(std::string_view text)
+{
+    ReadRun(*Save, text);
 }
 
 void GameModeDefault::OnSyncSave()

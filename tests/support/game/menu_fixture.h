@@ -24,6 +24,11 @@ private:
 
 /// The whole application, from its start sequence on.
 class MenuFixture : public EngineFixture {
+public:
+    /// Leaves on disk the profile of a player who has seen the update notice and finished the tutorial and, unless
+    /// `isGuided`, the guided task.
+    static void WriteVeteran(bool isGuided = false);
+
 protected:
     UiDriver Ui{*this};
     std::uint64_t Seed = 1;
@@ -32,9 +37,6 @@ protected:
     void Launch(const ServiceSettings& settings = {});
     /// The same in a window of this size in pixels.
     void LaunchInWindow(Vec2i size);
-    /// Leaves on disk the profile of a player who has seen the update notice and finished the tutorial and, unless
-    /// `isGuided`, the guided task.
-    static void WriteVeteran(bool isGuided = false);
     void LaunchAsVeteran();
     /// The same against a `ScriptedServer` with these replies.
     ScriptedServer& LaunchOnline(std::initializer_list<std::pair<std::string, std::string>> replies);

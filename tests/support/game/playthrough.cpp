@@ -104,6 +104,8 @@ Playthrough::Outcome Playthrough::Play(const Setup& setup)
             battle.Fallen = std::max(battle.Soldiers - SoldiersStanding(), 0);
         }
         wasFighting = isFighting;
+        if (EachFrame)
+            EachFrame();
 
         std::optional<Ending> ending = EndingOf(Town::State());
         if (pausedFrames > LongestPauseFrames || (isFighting && outcome.Battles.back().Seconds > LongestFight))

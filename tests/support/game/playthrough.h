@@ -38,6 +38,8 @@ public:
     std::function<void()> BeforeBattle;
     /// Called with the week's number as each week begins, the first included.
     std::function<void(int)> EachWeek;
+    /// Called after each frame, before the game is looked at for its end.
+    std::function<void()> EachFrame;
 
     /// The game is still there afterwards, to be looked at.
     Outcome Play(const Setup& setup);
