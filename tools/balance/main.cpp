@@ -53,6 +53,7 @@ int main(int argc, char** argv)
     CLI::App* row = app.add_subcommand("row", "One row of the table");
     CLI::App* game = app.add_subcommand("game", "One game of the first country, wave by wave");
     CLI::App* starts = app.add_subcommand("starts", "New games up to their first wave");
+    CLI::App* records = app.add_subcommand("records", "Whether continuing takes every record that games save");
     for (CLI::App* command : {row, game}) {
         command->add_option("level", setup.Level)->required()->check(CLI::IsMember({"D1", "D2", "D3", "D4", "D5"}));
         command->add_flag("--research", setup.IsResearched, "With the whole research tree");
@@ -80,6 +81,8 @@ int main(int argc, char** argv)
             Balance::PrintJournal(setup, record, trace);
             return 0;
         }
+        if (*records)
+            return Balance::PrintRecords(options) ? 0 : 1;
         Balance::PrintSweepHeader(options);
         if (*row)
             return Balance::PrintSweep(setup, options) ? 0 : 1;

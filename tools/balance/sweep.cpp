@@ -3,6 +3,7 @@
 #include "config/keys.h"
 #include "game.h"
 #include "support/game/player/town.h"
+#include "support/game/run_records.h"
 
 #include <fmt/format.h>
 #include <sys/mman.h>
@@ -95,7 +96,92 @@ std::string Summary(const std::vector<Result>& results)
                        total.Stage + 1, 100 * total.Fallen / std::max(total.Sent, 1));
 }
 
+/// What a game's process leaves in shared memory of the records it saved.
+struct RecordCount {
+    bool IsPlayed = false;
+    int Weekly = 0;
+    int InWeek = 0;
+    int Refused = 0;
+    std::array<char, 240> FirstRefusal{};
+};
+
+RecordCount CountRecords(const Setup& setup)
+{
+    Game game;
+    RunRecords records(game);
+    const Playthrough::Outcome outcome = game.Play(setup);
+    RecordCount count{.IsPlayed = outcome.End != Ending::Stuck,
+                      .Weekly = records.Weekly,
+                      .InWeek = records.InWeek,
+                      .Refused = static_cast<int>(records.Refused.size())};
+    if (!records.Refused.empty()) {
+        const RunRecords::Taken& first = records.Refused.front();
+        fmt::format_to_n(count.FirstRefusal.data(), count.FirstRefusal.size() - 1, "{}: {}", first.Moment,
+                         first.Refusal);
+    }
+    return count;
+}
+
 } // namespace
+
+bool PrintRecords(const SweepOptions& options)
+{
+    std::vector<Setup> setups;
+    for (const char* level : {"D1", "D2", "D3", "D4", "D5"}) {
+        for (const bool isResearched : {false, true}) {
+            for (const std::string& country : options.Countries) {
+                for (int seed = 1; seed <= options.Seeds; ++seed)
+                    setups.push_back({.Country = country,
+                                      .Level = level,
+                                      .Seed = static_cast<std::uint64_t>(seed),
+                                      .IsResearched = isResearched});
+            }
+        }
+    }
+    void* memory =
+        ::mmap(nullptr, setups.size() * sizeof(RecordCount), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        throw std::runtime_error("cannot share memory with the games");
+    const std::span shared(static_cast<RecordCount*>(memory), setups.size());
+    std::ranges::uninitialized_fill(shared, RecordCount());
+    for (std::size_t i = 0; i < setups.size(); ++i) {
+        if (i >= static_cast<std::size_t>(options.Jobs))
+            ::wait(nullptr);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child < 0)
+            throw std::runtime_error("cannot start a game");
+        if (child == 0) {
+            shared[i] = CountRecords(setups[i]);
+            std::fflush(nullptr);
+            ::_exit(0);
+        }
+    }
+    while (::wait(nullptr) > 0) {
+    }
+
+    RecordCount total;
+    int games = 0;
+    int refusing = 0;
+    for (std::size_t i = 0; i < setups.size(); ++i) {
+        const RecordCount& count = shared[i];
+        games += count.IsPlayed ? 1 : 0;
+        total.Weekly += count.Weekly;
+        total.InWeek += count.InWeek;
+        total.Refused += count.Refused;
+        if (count.Refused > 0) {
+            ++refusing;
+            fmt::print("{} {}{} seed {}: {} refused, first {}\n", setups[i].Country, setups[i].Level,
+                       setups[i].IsResearched ? " researched" : "", setups[i].Seed, count.Refused,
+                       count.FirstRefusal.data());
+        }
+    }
+    fmt::print("{} games ({} played to an end), {} records as each week began and {} within the week; {} refused, "
+               "from {} games\n",
+               setups.size(), games, total.Weekly, total.InWeek, total.Refused, refusing);
+    ::munmap(memory, setups.size() * sizeof(RecordCount));
+    return total.Refused == 0;
+}
 
 void PrintSweepHeader(const SweepOptions& options)
 {
