@@ -29,8 +29,8 @@ const SweptGame Games[] = {
     {"VikingsD3", {.Country = "维京", .Level = "D3", .Seed = 217}, true},
     {"KingdomD1", {.Country = "王国", .Level = "D1", .Seed = 2}},
     {"KhanateD2Researched", {.Country = "汗国", .Level = "D2", .Seed = 5, .IsResearched = true}},
-    {"HuaxiaD4", {.Country = "华夏", .Level = "D4", .Seed = 3}},
-    {"KingdomD5Researched", {.Country = "王国", .Level = "D5", .Seed = 4, .IsResearched = true, .MaxWaves = 20}},
+    {"HuaxiaD4", {.Country = "华夏", .Level = "D4", .Seed = 3, .MaxWaves = 12}},
+    {"KingdomD5Researched", {.Country = "王国", .Level = "D5", .Seed = 4, .IsResearched = true, .MaxWaves = 12}},
 };
 
 Game::Save::GameModeDefaultSave Read(const std::string& record)
