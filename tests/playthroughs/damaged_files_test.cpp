@@ -1,4 +1,6 @@
+#include "engine/core/clock.h"
 #include "engine/core/data_node.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "game/save/game_mode_default_save.h"
@@ -306,6 +308,94 @@ INSTANTIATE_TEST_SUITE_P(
                                     R"({{\"Title\":\"标题\"}}]")",
                                     true, nullptr, nullptr, 2, nullptr}),
     [](const testing::TestParamInfo<AddedPreference>& row) { return std::string(row.param.Name); });
+
+// Every screen and ending that writes the settings, as a player reaches them: the next start takes the file without a
+// word, and reads back what was written.
+TEST_F(DamagedFiles, WhatEveryWriterWritesInTheSettingsIsTakenAtTheNextStart)
+{
+    LaunchAsVeteran();
+    Profile().AddUniqueId("LevelSuccess_D4");
+    Profile().Save();
+    const auto beginEndless = [&] {
+        Ui.TapText("开始游戏");
+        Ui.TapText("无尽");
+        Ui.Tap("NewGameBoxPanel/Start");
+        FinishLoading();
+        ASSERT_EQ(Mode().Info.Level, "D5");
+    };
+    const auto settleAt = [&](int waves) {
+        Mode().Save->SetLevelIndex(waves);
+        Ui.Tap(*UI::GetUI<UI::Panels::GameModeDefaultPanel>().BtnSetting);
+        Ui.TapText("放弃本局并结算");
+        Ui.TapText("确认结算");
+        RunFor(1);
+        Ui.TapText("领取奖励");
+        Ui.WaitUntilShown("MainPanel");
+        RunFor(1);
+        Ui.WaitUntilHidden("GameLoadingPanel", 30);
+    };
+    // A name with what a text in a text must escape, and what a query must.
+    const std::string name = R"(名"\&=%字)";
+    Ui.Tap("MainPanel/Ranking");
+    Ui.Tap("RankingPanel/Rename");
+    Ui.Type("SetNickNamePanel/Name", name);
+    Ui.Tap("SetNickNamePanel/Ok");
+    Ui.WaitFor([] { return ToastText() == "修改昵称成功"; });
+    Ui.Tap("RankingPanel/Close");
+
+    // Two hours go by in a run; back at the menu, the player is asked for a rating.
+    beginEndless();
+    Engine::WallClock::Set(Engine::WallClock::UtcMilliseconds() + 7300 * 1000);
+    settleAt(12);
+    Ui.TapText("前往Tap发好评");
+    Ui.Tap("MainPanel/Ranking");
+    Step(8);
+    EXPECT_THAT(UiDriver::AllText("RankingPanel/Mine"), HasSubstr(name + "\n12"));
+    Ui.Tap("RankingPanel/Close");
+    // A second run leaves its best to be sent, and a third lies in two slots.
+    beginEndless();
+    settleAt(7);
+    beginEndless();
+    Ui.Tap(*UI::GetUI<UI::Panels::GameModeDefaultPanel>().BtnSetting);
+    Ui.Tap("SettingPanel/Save");
+    Ui.Tap("SaveSetPanel/Slot2");
+    Ui.Tap("SaveSetPanel/Save");
+    EXPECT_EQ(ToastText(), "保存成功");
+    Mode().AutoSaveData();
+    Ui.TapText("返回主菜单");
+    Ui.TapText("确认");
+    FinishLoading();
+    Engine::Scene::Current().NotifyPause(true);
+    RunFor(2);
+    Engine::Scene::Current().NotifyPause(false);
+    RunFor(1.5f);
+    Engine::Scene::Current().NotifyQuit();
+
+    const std::filesystem::path preferences = DataFolder() / "preferences.json";
+    const std::string written = Files::Read(preferences);
+    const DataNode values = DataNode::ParseJson(written, DataNode::Repeats::Kept);
+    std::vector<std::string> keys;
+    for (const DataNode& value : values.Items())
+        keys.push_back(value.Key());
+    EXPECT_THAT(keys,
+                testing::UnorderedElementsAre("LocalAccountId", "SaveManager_Save", "LocalNickName", "TotalPlayTime",
+                                              "HasShownRatePopup", "LocalBestEndlessWave", "[WuJin]local"))
+        << written;
+
+    Launch();
+    EXPECT_FALSE(UiDriver::IsShown("MessageBoxPanel")) << UiDriver::AllText("MessageBoxPanel");
+    EXPECT_FALSE(Files::Exists(DataFolder() / "preferences.json.damaged"));
+    EXPECT_EQ(Files::Read(preferences), written);
+    EXPECT_EQ(Engine::Preferences::GetInt("[WuJin]local"), 7);
+    EXPECT_GT(Engine::Preferences::GetFloat("TotalPlayTime"), 7300);
+    Ui.TapText("继续游戏");
+    for (const int slot : {0, 2})
+        EXPECT_THAT(UiDriver::Text(fmt::format("SaveReadPanel/Slot{}", slot)), HasSubstr("总人口"));
+    Ui.Tap("SaveReadPanel/Close");
+    Ui.Tap("MainPanel/Ranking");
+    Step(8);
+    EXPECT_THAT(UiDriver::AllText("RankingPanel/Mine"), HasSubstr(name + "\n12"));
+}
 
 TEST_F(DamagedFiles, AFileThatTheListDoesNotNameIsSetAsideAndAnIdCutShortIsNotTaken)
 {
