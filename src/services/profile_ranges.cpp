@@ -39,6 +39,24 @@ bool IsWrittenForm(const DataNode& stored, const DataNode& written)
     return true;
 }
 
+/// The first key that a map states again, at any depth. The game writes each key of a map once; of two, which one was
+/// meant is unknown, and taking the last would let a second purse hide the player's own.
+std::optional<std::string> FindRepeatedKey(const DataNode& node)
+{
+    if (node.IsMap()) {
+        KeySet keys;
+        for (const DataNode& member : node.Items()) {
+            if (!keys.insert(member.Key()).second)
+                return member.Key();
+        }
+    }
+    for (const DataNode& item : node.Items()) {
+        if (auto key = FindRepeatedKey(item))
+            return key;
+    }
+    return std::nullopt;
+}
+
 /// Each a key that the game writes there, and none twice.
 bool AreKnownOnce(const std::optional<Keys>& keys, const std::function<bool(std::string_view)>& isKnown)
 {
@@ -164,7 +182,9 @@ std::optional<std::pair<int, int>> AllocWeightOf(std::string_view build)
 
 std::optional<AppSaveData> Read(std::string_view text)
 {
-    const DataNode stored = DataNode::ParseJson(text);
+    const DataNode stored = DataNode::ParseJson(text, DataNode::Repeats::Kept);
+    if (const auto key = FindRepeatedKey(stored))
+        throw Engine::DataError(fmt::format("the profile states {} more than once", *key));
     auto profile = Engine::FromData<std::optional<AppSaveData>>(stored, {.IsLenient = true});
     if (!profile)
         return std::nullopt;

@@ -12,8 +12,8 @@
 namespace ProfileRanges {
 
 /// The profile in a stored text: none for an empty one or "null". Throws `DataError` for a text that is not in the
-/// form the game writes, a member of another kind or a number where a key belongs, and for one with a member that lies
-/// outside what play reaches. Members that the profile does not have are passed over.
+/// form the game writes, a member of another kind or a number where a key belongs, a key that a map states twice, and
+/// for one with a member that lies outside what play reaches. Members that the profile does not have are passed over.
 std::optional<AppSaveData> Read(std::string_view text);
 
 /// The text of the profile as the game writes it. Throws `DataError`, and writes nothing, when the next start would

@@ -126,6 +126,42 @@ INSTANTIATE_TEST_SUITE_P(
                     Impossible{"AVolumeAboveFull", "BgmVolume", "1.5"}),
     [](const testing::TestParamInfo<Impossible>& row) { return std::string(row.param.Name); });
 
+/// A key that the profile states twice, put after the first text of the veteran's profile that the row names. The game
+/// writes each key once, and which of the two another program meant is unknown.
+struct Repeated {
+    const char* Name;
+    const char* After;
+    const char* Member;
+    const char* Key;
+};
+
+void PrintTo(const Repeated& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+class RepeatedProfiles : public ProfileFile, public testing::WithParamInterface<Repeated> {};
+
+TEST_P(RepeatedProfiles, AreDamageAtStartAndAreKept)
+{
+    std::string text = Veteran({});
+    const std::size_t at = text.find(GetParam().After);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.insert(at + std::string_view(GetParam().After).size(), GetParam().Member);
+    ExpectResetAtStart(text);
+    EXPECT_TRUE(WasLogged(fmt::format("states {} more than once", GetParam().Key)));
+    Ui.TapText("确认");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RepeatedProfiles,
+    testing::Values(Repeated{"TheCurrenciesTwice", "{", R"("Resource":{"GongXun":99999,"RongYu":99999},)", "Resource"},
+                    Repeated{"ACurrencyTwice", R"("Resource":{)", R"("GongXun":99999,)", "GongXun"},
+                    Repeated{"TheTutorialTwice", R"("IsTutorialSuccess":true)", R"(,"IsTutorialSuccess":false)",
+                             "IsTutorialSuccess"},
+                    Repeated{"AKeyTwiceInAMemberOfALaterVersion", "{", R"("FromALaterVersion":[{"a":1,"a":2}],)", "a"}),
+    [](const testing::TestParamInfo<Repeated>& row) { return std::string(row.param.Name); });
+
 // The far ends of what play reaches, nulls, and a member of a later version: all are taken as they stand.
 TEST_F(ProfileFile, TheFarEndsOfPlayAreTaken)
 {
