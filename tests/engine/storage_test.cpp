@@ -3,10 +3,12 @@
 #include "engine/storage/preferences.h"
 #include "support/engine_fixture.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
+#include <fstream>
 
 #include <gmock/gmock.h>
 
@@ -133,6 +135,28 @@ TEST_F(StorageTest, AFolderIsLockedOnceAndWhatLiesAtTheLocksNameIsNamed)
 
     Files::Write(DataFolder() / "file", "not a folder");
     EXPECT_EQ(Files::FolderLock(DataFolder() / "file").GetState(), State::Unavailable);
+}
+
+// On a network file system an exclusive lock is one on a byte range, which only a file open for writing can take: a
+// home folder there would otherwise hold no lock, and two copies would share it.
+TEST_F(StorageTest, TheLockFileIsOpenForWritingWhereItCanBe)
+{
+    const auto folder = DataFolder() / "mounted";
+    const Files::FolderLock lock(folder);
+    ASSERT_EQ(lock.GetState(), Files::FolderLock::State::Held);
+    std::vector<int> modes;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code gone;
+        if (std::filesystem::read_symlink(entry.path(), gone) != folder / ".tarnholm.lock")
+            continue;
+        std::ifstream info("/proc/self/fdinfo/" + entry.path().filename().string());
+        std::string word;
+        int flags = 0;
+        while (info >> word)
+            if (word == "flags:" && info >> std::oct >> flags)
+                modes.push_back(flags & O_ACCMODE);
+    }
+    EXPECT_THAT(modes, testing::ElementsAre(O_RDWR));
 }
 
 TEST_F(StorageTest, PreferencesLastAndADamagedFileIsKept)

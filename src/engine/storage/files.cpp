@@ -392,11 +392,16 @@ FolderLock::FolderLock(fs::path folder) : _folder(std::move(folder))
         _name = fmt::format(".{}.lock", Draws().Owner);
     }
     const fs::path file = _folder / _name;
-    // Reading is all that a lock needs, so a lock file that lost its write permission still serves. A pipe at its name
-    // is not waited for, and a link is not followed.
-    do
-        _descriptor = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    while (_descriptor < 0 && errno == EINTR);
+    // A network file system locks a file only while it is open for writing. Elsewhere reading is enough, so a lock file
+    // that lost its write permission, or lies on a disk that is read only, still serves. A pipe at its name is not
+    // waited for, and a link is not followed.
+    for (const int access : {O_RDWR, O_RDONLY}) {
+        do
+            _descriptor = ::open(file.c_str(), access | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        while (_descriptor < 0 && errno == EINTR);
+        if (_descriptor >= 0 || (errno != EACCES && errno != EROFS && errno != EPERM))
+            break;
+    }
     struct stat status {};
     if (_descriptor < 0) {
         const bool isThere = ::lstat(file.c_str(), &status) == 0;
