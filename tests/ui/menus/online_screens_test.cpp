@@ -2,6 +2,7 @@
 #include "engine/widgets/label.h"
 #include "game/flow/profile_progress.h"
 #include "services/net/object_store.h"
+#include "services/save_manager.h"
 #include "support/game/menu_fixture.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/menus/ranking_panel.h"
@@ -121,6 +122,23 @@ TEST_F(OnlineScreens, TheCloudSaveGoesUpAndComesBack)
     EXPECT_EQ(ToastText(), "上传次数不足");
     Ask("Restore");
     EXPECT_EQ(ToastText(), "读取次数不足");
+}
+
+// The restore writes every file, and the player learns which one stood in its way.
+TEST_F(OnlineScreens, ARestoreThatAFileStandsInTheWayOfNamesIt)
+{
+    OpenCloudSettings(R"({"urls": ["save"], "autoSaveTime": 1})");
+    SaveManager::Instance().SaveDataFile(1, "a run", "旧存档");
+    Ask("Upload");
+    ASSERT_EQ(ToastText(), "上传存档成功");
+    const std::filesystem::path slot = DataFolder() / "SaveManager_Save_1.save";
+    std::filesystem::remove(slot);
+    std::filesystem::create_directories(slot / "kept");
+    ExpectError("cannot replace");
+    Ask("Restore");
+    Ask("MessageBoxPanel/Line1/Button");
+    EXPECT_EQ(ToastText(), "读取存档失败：" + slot.string() + " 挡住了保存，请把它移走");
+    EXPECT_TRUE(std::filesystem::is_directory(slot / "kept"));
 }
 
 TEST_F(OnlineScreens, WithoutAPlaceInTheCloudNothingIsTransferredOrCounted)

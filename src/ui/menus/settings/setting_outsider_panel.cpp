@@ -63,7 +63,7 @@ Task<> RunTransfer(Task<> transfer, std::string failure)
         co_await transfer;
     } catch (const std::exception& error) {
         Log::Error("{} {}", failure, error.what());
-        Toast(failure);
+        Toast(SaveManager::FailureText(error, failure));
     }
     co_await UserManager::Instance().UpdateGetCloudStorageInfo();
 }
