@@ -36,7 +36,8 @@ start() {
 # Waits until the copy of that process id has opened its window, and answers the window.
 window_of() {
     local game=$1 found
-    until found=$(xdotool search --onlyvisible --pid "$game" --name '^Tarnholm$' 2>/dev/null); do
+    # Without --all, any window of that name would do, the other copy's too.
+    until found=$(xdotool search --all --onlyvisible --pid "$game" --name '^Tarnholm$' 2>/dev/null); do
         kill -0 "$game" 2>/dev/null || fail "the program $game ended before its window opened"
         ((SECONDS < patience)) || fail "out of time before the window of $game opened"
         sleep 0.2
