@@ -25,11 +25,13 @@ void DescribeOptions(CLI::App& commandLine, Engine::Runtime::Options& runtime, E
     commandLine.add_flag("--debug-console", window.HasDebugConsole, "Offer the developer's console (F1)");
 }
 
-/// Told on the terminal, and in the game's window where there is a display, for a player who started the game from a
-/// menu. That window keeps its files in a folder of its own, so that nothing in it can reach the player's.
-int Refuse(Engine::Runtime::Options runtime, const Engine::Window::Options& window, const std::string& text)
+/// Told on the terminal in one line, and in the game's window where there is a display, for a player who started the
+/// game from a menu; the window gives the file a line of its own. That window keeps its files in a folder of its own,
+/// so that nothing in it can reach the player's.
+int Refuse(Engine::Runtime::Options runtime, const Engine::Window::Options& window, const std::string& line,
+           const std::string& text)
 {
-    std::cerr << ProgramName << ": " << text << '\n';
+    std::cerr << ProgramName << ": " << line << '\n';
     std::string empty = (std::filesystem::temp_directory_path() / "tarnholm-refused-XXXXXX").string();
     if (!::mkdtemp(empty.data()))
         return EXIT_FAILURE;
@@ -74,13 +76,15 @@ int Run(int argc, char** argv)
     // and clear away the files that the first is writing. Held to the end.
     const Engine::Files::FolderLock lock(runtime.DataFolder);
     using Lock = Engine::Files::FolderLock::State;
+    const std::string folder = runtime.DataFolder.string();
     if (lock.GetState() == Lock::HeldByAnother)
-        return Refuse(
-            runtime, window,
-            fmt::format("游戏已在运行，并在使用存档文件夹 {}。请先关闭正在运行的游戏。", runtime.DataFolder.string()));
-    if (lock.GetState() == Lock::InTheWay)
         return Refuse(runtime, window,
-                      fmt::format("无法锁定存档文件夹：{} 挡住了游戏的锁文件，请把它移走。", lock.Blocker().string()));
+                      fmt::format("游戏已在运行，并在使用存档文件夹 {}。请先关闭正在运行的游戏。", folder),
+                      fmt::format("游戏已在运行，并在使用存档文件夹：\n{}\n请先关闭正在运行的游戏。", folder));
+    const std::string blocker = lock.Blocker().string();
+    if (lock.GetState() == Lock::InTheWay)
+        return Refuse(runtime, window, fmt::format("无法锁定存档文件夹：{} 挡住了游戏的锁文件，请把它移走。", blocker),
+                      fmt::format("无法锁定存档文件夹：\n{}\n挡住了游戏的锁文件，请把它移走。", blocker));
 
     const auto settings = ServiceSettings::Read(Engine::Files::UserConfigFolder(ProgramName) / "settings.yaml");
     Engine::RunInWindow(runtime, window, [&] { LaunchGame(settings); });
