@@ -54,19 +54,20 @@ TEST_F(TroopsTest, ASoldierGetsTheBestThatIsInStockAndMadeNextDoor)
     EXPECT_EQ(Next(), "2 GongJian PiJia");
 }
 
-TEST_F(TroopsTest, RiderAndHorseDoNotShareOnePieceOfLeather)
+TEST_F(TroopsTest, RiderAndHorseBothWearLeatherWhileOnePieceIsLeft)
 {
     Mode().AddUnlockFightRole("test", Manager::GameTables().TBFightRoleInfo["7"]);
     Place("131", {1, 3});
     Place("124", {3, 3});
     for (const char* key : {"MuGun", "Ma", "PiJia"})
         SetStock(key, 1);
-    EXPECT_THAT(Next(), testing::EndsWith("Ma PiJia"));
-    SetStock("PiJia", 2);
     EXPECT_THAT(Next(), testing::EndsWith("Ma PiJia T_PiMaJia"));
 
     ASSERT_TRUE(Troops().Troop(Barracks()));
-    EXPECT_EQ(Stock("PiJia"), 0);
+    EXPECT_EQ(Stock("PiJia"), -1);
+    for (const char* key : {"MuGun", "Ma"})
+        SetStock(key, 1);
+    EXPECT_THAT(Next(), testing::EndsWith("Ma")) << "a stock below zero equips nobody";
 }
 
 TEST_F(TroopsTest, EachBuildingSendsNoMoreThanItHolds)

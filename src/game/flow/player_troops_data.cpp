@@ -41,10 +41,10 @@ Equips SuppliedEquipment(GBuildBlockAchieve& building)
 std::optional<Equips> Equip(const FightRoleInfo& role, const Equips& supplied, Stock stock)
 {
     Equips chosen;
+    // One unit in stock is enough for each row, however many others draw on it: a soldier who wears two pieces of one
+    // stock that holds one takes it below zero.
     const auto isInStock = [&](const EquipDressInfo& row) {
-        // Several rows may draw on one resource.
-        const auto taken = std::ranges::count(chosen, row.Cost, &EquipDressInfo::Cost);
-        return stock == Stock::Ignored || Mode().Save->GetResource(row.Cost) > taken;
+        return stock == Stock::Ignored || Mode().Save->GetResource(row.Cost) > 0;
     };
     const auto choose = [&](int type, const Equips& excluded) {
         const auto found = std::ranges::find_if(supplied, [&](const EquipDressInfo* row) {
