@@ -196,7 +196,7 @@ TEST_P(HostileSlots, AreRefusedAndKeptAndLetAFinishedRunBeRemoved)
     Ui.Tap("SaveReadPanel/Load");
     EXPECT_TRUE(RunUntil([] { return ToastText() == "存档已损坏，无法读取" && IsBackAtTheMenu(); }, 5));
     EXPECT_EQ(Disk(), before);
-    EXPECT_FALSE(WasLogged("Unhandled error in a task"));
+    EXPECT_FALSE(WasLogged("Unhandled error"));
 
     if (UiDriver::IsShown("SaveReadPanel"))
         Ui.Tap("SaveReadPanel/Close");

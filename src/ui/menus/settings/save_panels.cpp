@@ -1,5 +1,6 @@
 #include "ui/menus/settings/save_panels.h"
 
+#include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/widgets/image.h"
 #include "game/mode/game_mode_default.h"
@@ -72,7 +73,22 @@ void SaveReadPanel::RenderItems()
 void SaveReadPanel::OnClickSave()
 {
     std::string run;
-    if (!Engine::Guard("reading a save", [&] { run = SaveManager::Instance().ReadDataFile(ChosenSlot()); })) {
+    bool isRead = false;
+    // A file that cannot be read, or that is longer than any save, is damage on the disk, and stays as it is.
+    const auto refuse = [](const std::exception& error) {
+        Log::Error("[SaveReadPanel][OnClickSave] 存档已损坏，拒绝读取：{}", error.what());
+    };
+    Engine::Guard("reading a save", [&] {
+        try {
+            run = SaveManager::Instance().ReadDataFile(ChosenSlot());
+            isRead = true;
+        } catch (const Engine::IoError& error) {
+            refuse(error);
+        } catch (const Engine::FormatError& error) {
+            refuse(error);
+        }
+    });
+    if (!isRead) {
         Toast("存档已损坏，无法读取");
         return;
     }
