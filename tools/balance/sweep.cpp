@@ -103,6 +103,8 @@ struct RecordCount {
     int InWeek = 0;
     int Refused = 0;
     std::array<char, 240> FirstRefusal{};
+    /// The stocks that lay below zero at some moment, joined by spaces.
+    std::array<char, 120> BelowZero{};
 };
 
 RecordCount CountRecords(const Setup& setup)
@@ -114,6 +116,7 @@ RecordCount CountRecords(const Setup& setup)
                       .Weekly = records.Weekly,
                       .InWeek = records.InWeek,
                       .Refused = static_cast<int>(records.Refused.size())};
+    fmt::format_to_n(count.BelowZero.data(), count.BelowZero.size() - 1, "{}", fmt::join(records.EverBelowZero(), " "));
     if (!records.Refused.empty()) {
         const RunRecords::Taken& first = records.Refused.front();
         fmt::format_to_n(count.FirstRefusal.data(), count.FirstRefusal.size() - 1, "{}: {}", first.Moment,
@@ -169,6 +172,10 @@ bool PrintRecords(const SweepOptions& options)
         total.Weekly += count.Weekly;
         total.InWeek += count.InWeek;
         total.Refused += count.Refused;
+        if (count.BelowZero[0] != '\0') {
+            fmt::print("{} {}{} seed {}: below zero {}\n", setups[i].Country, setups[i].Level,
+                       setups[i].IsResearched ? " researched" : "", setups[i].Seed, count.BelowZero.data());
+        }
         if (count.Refused > 0) {
             ++refusing;
             fmt::print("{} {}{} seed {}: {} refused, first {}\n", setups[i].Country, setups[i].Level,

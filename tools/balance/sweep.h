@@ -17,7 +17,7 @@ void PrintSweepHeader(const SweepOptions& options);
 
 /// Plays every level with and without research, each country on each seed, and prints how many records the games
 /// saved as each week began and within the week, and how many of them continuing a run refuses, with the first
-/// refusals. Answers false when it refused any.
+/// refusals and the stocks that each game took below zero. Answers false when it refused any.
 bool PrintRecords(const SweepOptions& options);
 
 /// Plays each new game up to its first wave, and prints how many towns had a working economy and an army by then.

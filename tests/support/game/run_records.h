@@ -34,6 +34,9 @@ public:
     std::vector<Taken> Notable;
     Taken Last;
 
+    /// The stocks other than draw points that have lain below zero at some moment of the game.
+    const std::set<std::string, std::less<>>& EverBelowZero() const { return _everBelow; }
+
     /// Continues a record through the start that the save screens use, and lets it play a little; answers why that
     /// failed, or nothing.
     static std::optional<std::string> Continue(GameFixture& fixture, const std::string& record);
