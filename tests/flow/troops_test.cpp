@@ -68,6 +68,11 @@ TEST_F(TroopsTest, RiderAndHorseBothWearLeatherWhileOnePieceIsLeft)
     for (const char* key : {"MuGun", "Ma"})
         SetStock(key, 1);
     EXPECT_THAT(Next(), testing::EndsWith("Ma")) << "a stock below zero equips nobody";
+
+    // The run continues from what it saves now.
+    const std::string record = Mode().GetSaveData();
+    LoadGame(record);
+    EXPECT_EQ(Stock("PiJia"), -1);
 }
 
 TEST_F(TroopsTest, EachBuildingSendsNoMoreThanItHolds)
