@@ -48,7 +48,6 @@ private:
     std::unique_ptr<Game::Save::GameModeDefaultSave> _read;
     int _sent = 0;
     int _state = -1;
-    int _wave = 0;
     bool _hasFightRecord = false;
     /// The stocks below zero now, and those that have ever been.
     std::set<std::string, std::less<>> _below;
