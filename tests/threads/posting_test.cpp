@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <deque>
+#include <optional>
 #include <thread>
 
 // These tests are built with the thread sanitizer too, which sees a race however the timing falls.
@@ -89,4 +90,16 @@ TEST_F(Threads, WorkPostedAsTheMainThreadQueueEndsRunsOrIsRefusedAndWhatWaitsIsD
     // in the hands of the thread that posted it.
     EXPECT_EQ(tally.EndedOnMain, tally.Accepted);
     EXPECT_EQ(tally.EndedElsewhere, tally.Refused);
+}
+
+TEST_F(Threads, AFormPostedOnceTheMainThreadQueueHasEndedFailsAtOnce)
+{
+    Launch();
+    const Tool::Quenlo client;
+    // Ended, though not yet freed: the queue is still there to reach, and must turn the form away.
+    MainThreadDispatcher::Instance().Node().DestroyNow();
+    std::optional<Task<Engine::DataNode>> reply;
+    std::thread([&] { reply.emplace(client.Post<Engine::DataNode>("form", {{"n", "1"}})); }).join();
+    ASSERT_TRUE(reply->IsDone()) << "the form waits for a queue that will never run it";
+    EXPECT_THROW(reply->Result(), Engine::InvalidOperationError);
 }
