@@ -52,18 +52,41 @@ protected:
         FinishLoading();
         ASSERT_FALSE(Mode().Info.IsMainUI);
     }
+
+    /// A run of its own in each slot, under the title "标题"; answers their texts in slot order.
+    std::vector<std::string> SaveRunInEverySlot()
+    {
+        std::vector<std::string> runs;
+        for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
+            runs.push_back(Run(fmt::format("run {}", slot),
+                               [&](DataNode& run) { run.Set("Time", DataNode::FromInteger(600 * slot + 30)); }));
+            SaveManager::Instance().SaveDataFile(slot, runs.back(), "标题");
+        }
+        return runs;
+    }
+
+    /// The save screen lists each of those runs, its file unchanged: under "标题", or under the week and people of
+    /// its own title where the list was found again from the files.
+    void ExpectRunsListed(const std::vector<std::string>& runs, const std::function<bool(int slot)>& isFoundAgain)
+    {
+        Ui.TapText("继续游戏");
+        for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
+            Game::Save::GameModeDefaultSave run;
+            run.ReadJson(runs[slot]);
+            const std::string title = run.SlotTitle({});
+            EXPECT_THAT(UiDriver::Text(fmt::format("SaveReadPanel/Slot{}", slot)),
+                        HasSubstr(isFoundAgain(slot) ? title.substr(title.find('\n')) : "标题"));
+            EXPECT_EQ(Files::Read(SlotFile(slot)), runs[slot]);
+        }
+        Ui.Tap("SaveReadPanel/Close");
+    }
 };
 
 TEST_F(DamagedFiles, ACutOffPreferencesFileCostsNeitherTheRunsNorThePlayersIdentity)
 {
     LaunchAsVeteran();
     const std::string account = Engine::Preferences::GetText("LocalAccountId");
-    std::vector<std::string> runs;
-    for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
-        runs.push_back(Run(fmt::format("run {}", slot),
-                           [&](DataNode& run) { run.Set("Time", DataNode::FromInteger(600 * slot + 30)); }));
-        SaveManager::Instance().SaveDataFile(slot, runs.back(), "标题");
-    }
+    const std::vector<std::string> runs = SaveRunInEverySlot();
     const std::filesystem::path preferences = DataFolder() / "preferences.json";
     const std::string stored = Files::Read(preferences);
     const std::size_t cut = stored.find("SaveManager_Save") + 30;
@@ -127,12 +150,7 @@ TEST_P(WrongPreferencesFiles, AreToldAndKeptAndCostNeitherTheRunsNorThePlayersId
     const WrongPreferences& row = GetParam();
     LaunchAsVeteran();
     const std::string account = Engine::Preferences::GetText("LocalAccountId");
-    std::vector<std::string> runs;
-    for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
-        runs.push_back(Run(fmt::format("run {}", slot),
-                           [&](DataNode& run) { run.Set("Time", DataNode::FromInteger(600 * slot + 30)); }));
-        SaveManager::Instance().SaveDataFile(slot, runs.back(), "标题");
-    }
+    const std::vector<std::string> runs = SaveRunInEverySlot();
     const std::filesystem::path preferences = DataFolder() / "preferences.json";
     const std::filesystem::path copy = DataFolder() / "preferences.json.damaged";
     const std::string stored = Files::Read(preferences);
@@ -166,16 +184,7 @@ TEST_P(WrongPreferencesFiles, AreToldAndKeptAndCostNeitherTheRunsNorThePlayersId
     else
         EXPECT_EQ(id, row.Id);
 
-    Ui.TapText("继续游戏");
-    for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
-        Game::Save::GameModeDefaultSave run;
-        run.ReadJson(runs[slot]);
-        const std::string title = run.SlotTitle({});
-        EXPECT_THAT(UiDriver::Text(fmt::format("SaveReadPanel/Slot{}", slot)),
-                    HasSubstr(row.IsListLost ? title.substr(title.find('\n')) : "标题"));
-        EXPECT_EQ(Files::Read(SlotFile(slot)), runs[slot]);
-    }
-    Ui.Tap("SaveReadPanel/Close");
+    ExpectRunsListed(runs, [&](int) { return row.IsListLost; });
 
     Launch();
     EXPECT_FALSE(UiDriver::IsShown("MessageBoxPanel")) << "the player is told once";
@@ -226,12 +235,7 @@ TEST_P(AddedPreferences, AreToldAtStartAndKeepTheFirstAndTheRunsOnDisk)
     const AddedPreference& row = GetParam();
     LaunchAsVeteran();
     const std::string account = Engine::Preferences::GetText("LocalAccountId");
-    std::vector<std::string> runs;
-    for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
-        runs.push_back(Run(fmt::format("run {}", slot),
-                           [&](DataNode& run) { run.Set("Time", DataNode::FromInteger(600 * slot + 30)); }));
-        SaveManager::Instance().SaveDataFile(slot, runs.back(), "标题");
-    }
+    const std::vector<std::string> runs = SaveRunInEverySlot();
     const std::filesystem::path preferences = DataFolder() / "preferences.json";
     const std::filesystem::path copy = DataFolder() / "preferences.json.damaged";
     const std::string stored = Files::Read(preferences);
@@ -260,16 +264,7 @@ TEST_P(AddedPreferences, AreToldAtStartAndKeepTheFirstAndTheRunsOnDisk)
                       row.Kept ? fmt::format(fmt::runtime(row.Kept), account) : "none");
         }
         EXPECT_EQ(Engine::Preferences::GetText("LocalAccountId"), account);
-        Ui.TapText("继续游戏");
-        for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
-            Game::Save::GameModeDefaultSave run;
-            run.ReadJson(runs[slot]);
-            const std::string title = run.SlotTitle({});
-            EXPECT_THAT(UiDriver::Text(fmt::format("SaveReadPanel/Slot{}", slot)),
-                        HasSubstr(slot == row.FoundSlot ? title.substr(title.find('\n')) : "标题"));
-            EXPECT_EQ(Files::Read(SlotFile(slot)), runs[slot]);
-        }
-        Ui.Tap("SaveReadPanel/Close");
+        ExpectRunsListed(runs, [&](int slot) { return slot == row.FoundSlot; });
     };
     expectKept();
 
