@@ -117,7 +117,7 @@ void GameModeDefault::AutoSaveData()
         const std::string text = GetSaveData();
         SaveManager::Instance().SaveDataFile(AutoSaveSlot, text, GetSaveTitle());
     } catch (const std::exception& error) {
-        Log::Error("Unhandled error in the automatic save: {}", error.what());
+        Log::Error("[GameModeDefault][AutoSaveData] 自动保存失败 {}", error.what());
         GameTools::Toast(SaveManager::FailureText(error, "自动保存失败"));
     }
 }
