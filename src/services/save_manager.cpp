@@ -161,8 +161,21 @@ void SaveManager::SaveDataFile(int index, std::string_view data, std::string tit
     // The old run stays at hand until the list names the new one: on a full disk, list and slot stay as they were.
     const bool wasThere = Files::Exists(file);
     const std::filesystem::path kept = wasThere ? Files::TryKeep(file) : std::filesystem::path();
+    const auto putBack = [&] {
+        Engine::Guard("putting the old run back", [&] {
+            if (!kept.empty())
+                Files::Rename(kept, file);
+            else if (!wasThere)
+                Files::Remove(file);
+        });
+    };
     try {
         Files::Write(file, data);
+    } catch (const Files::NotDurableError&) {
+        // The new run is in place, but a power cut may take it away: the player hears that the save failed, so the
+        // slot goes on with the run that the list names.
+        putBack();
+        throw;
     } catch (const Engine::IoError&) {
         Engine::Guard("removing the copy of the old run", [&] { RemoveIfKept(kept); });
         throw;
@@ -170,12 +183,7 @@ void SaveManager::SaveDataFile(int index, std::string_view data, std::string tit
     try {
         WriteSaveInfos(saves);
     } catch (const Engine::IoError&) {
-        Engine::Guard("putting the old run back", [&] {
-            if (!kept.empty())
-                Files::Rename(kept, file);
-            else if (!wasThere)
-                Files::Remove(file);
-        });
+        putBack();
         throw;
     }
     Saves = std::move(saves);
@@ -217,6 +225,8 @@ void SaveManager::RemoveDataFileByKey(std::string_view id)
     }
 }
 
+// A folder that cannot be synced leaves the new profile in place, where a power cut may undo it; the save counts as
+// failed, and the profile in memory is written again with the next save.
 void SaveManager::AppSaveDataFile(std::string_view data)
 {
     KeepUnreadableAppSaveFile();

@@ -62,6 +62,36 @@ TEST_F(StorageTest, AFailedOrKilledWriteLeavesTheOldFileWhole)
     EXPECT_EQ(Preferences::GetText("key"), "old");
 }
 
+// A rename reaches the disk only with its folder: until the folder is synced a power cut can undo a write that the
+// player was told of.
+TEST_F(StorageTest, AFileIsWrittenOnlyOnceItsFolderIsSynced)
+{
+    const auto file = DataFolder() / "slot.save";
+    Files::Write(file, "old");
+    {
+        const Files::FolderSyncs synced;
+        Files::Write(file, "new");
+        Preferences::SetText("key", "new");
+        Files::Rename(file, DataFolder() / "moved.save");
+        const auto aside = Files::SetAside(DataFolder() / "moved.save");
+        EXPECT_THAT(synced.Placed(),
+                    testing::ElementsAre(file, DataFolder() / "preferences.json", DataFolder() / "moved.save", aside));
+    }
+    Files::Write(file, "old");
+    Preferences::SetText("key", "old");
+    const Files::FolderSyncs failing(true);
+    EXPECT_THROW(Files::Write(file, "new"), Files::NotDurableError);
+    EXPECT_THROW(Preferences::SetText("key", "new"), Files::NotDurableError);
+    // In place, though not on disk.
+    EXPECT_EQ(Files::Read(file), "new");
+    EXPECT_EQ(Preferences::GetText("key"), "old");
+    EXPECT_EQ(Files::Read(Files::SetAside(file)), "new");
+    EXPECT_TRUE(WasLogged("cannot be synced"));
+    EXPECT_THAT(failing.Placed(), testing::SizeIs(3));
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
+        EXPECT_FALSE(entry.path().filename().string().ends_with(".new")) << entry.path();
+}
+
 TEST_F(StorageTest, WhatLiesWhereAFileOrItsFolderGoesIsNamed)
 {
     const auto file = DataFolder() / "slot.save";

@@ -124,6 +124,56 @@ fs::path NotAFolderAbove(const fs::path& folder)
     return {};
 }
 
+/// What a test asked of the syncs of folders.
+struct SyncWatch {
+    std::mutex Lock;
+    bool IsWatched = false;
+    bool IsFailing = false;
+    std::vector<fs::path> Placed;
+};
+
+SyncWatch& Syncs()
+{
+    static SyncWatch watch;
+    return watch;
+}
+
+/// A rename lives in the folder's page cache until the folder itself reaches the disk: until then a power cut can take
+/// the new name away, and leave the old file there, or none.
+void SyncFolderOf(const fs::path& file)
+{
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    int failure = 0;
+    {
+        const std::lock_guard held(Syncs().Lock);
+        if (Syncs().IsWatched) {
+            Syncs().Placed.push_back(file);
+            failure = Syncs().IsFailing ? EIO : 0;
+        }
+    }
+    if (failure == 0) {
+        const Descriptor descriptor(folder, O_RDONLY | O_DIRECTORY);
+        if (!descriptor.IsOpen() || ::fsync(descriptor.Number()) != 0)
+            failure = errno;
+    }
+    // A file system that keeps no such promise for a folder never will: the rename is all that can be done there.
+    if (failure == 0 || failure == EINVAL || failure == EOPNOTSUPP || failure == ENOTSUP)
+        return;
+    throw NotDurableError(fmt::format("cannot put {} on disk: the folder {} cannot be synced: {}", file.string(),
+                                      folder.string(), std::strerror(failure)));
+}
+
+/// The rename alone, which leaves the folder unsynced.
+void PutInPlace(const fs::path& from, const fs::path& to)
+{
+    if (::rename(from.c_str(), to.c_str()) == 0)
+        return;
+    // A folder cannot be replaced by a file.
+    if (errno == EISDIR || errno == ENOTEMPTY || errno == EEXIST)
+        throw InTheWayError(fmt::format("cannot replace {}: {}", to.string(), std::strerror(errno)), to);
+    Fail("replace", to);
+}
+
 /// Puts the bytes on disk in a file beside that one which nothing else has had, and answers its name. O_EXCL refuses
 /// whatever lies at a name, a link even if it leads nowhere, so that no pipe is waited for and no other file written.
 fs::path WriteBeside(const fs::path& file, std::string_view bytes)
@@ -231,11 +281,14 @@ void Write(const fs::path& file, std::string_view bytes)
 
     const fs::path temporary = WriteBeside(file, bytes);
     try {
-        Rename(temporary, file);
+        PutInPlace(temporary, file);
     } catch (const IoError&) {
         ::unlink(temporary.c_str());
         throw;
     }
+    // Where this fails the new file is in place and is read as long as the game runs, but may be gone after a power
+    // cut: the caller tells a failure, never a success.
+    SyncFolderOf(file);
 }
 
 bool Exists(const fs::path& file)
@@ -268,12 +321,8 @@ fs::path TryKeep(const fs::path& file)
 
 void Rename(const fs::path& from, const fs::path& to)
 {
-    if (::rename(from.c_str(), to.c_str()) == 0)
-        return;
-    // A folder cannot be replaced by a file.
-    if (errno == EISDIR || errno == ENOTEMPTY || errno == EEXIST)
-        throw InTheWayError(fmt::format("cannot replace {}: {}", to.string(), std::strerror(errno)), to);
-    Fail("replace", to);
+    PutInPlace(from, to);
+    SyncFolderOf(to);
 }
 
 fs::path SetAside(const fs::path& file, std::string_view mark)
@@ -285,7 +334,13 @@ fs::path SetAside(const fs::path& file, std::string_view mark)
     };
     for (int number = 2; isTaken(aside); ++number)
         aside = fs::path(file) += fmt::format(".{}{}", mark, number);
-    Rename(file, aside);
+    PutInPlace(file, aside);
+    // The caller has to know where the copy lies, whether or not that is on disk yet.
+    try {
+        SyncFolderOf(aside);
+    } catch (const NotDurableError& error) {
+        Log::Warning("{}", error.what());
+    }
     return aside;
 }
 
@@ -366,6 +421,28 @@ std::vector<std::string> RepeatedNames::FirstParts(int count) const
     for (int index = 0; index < count; ++index)
         parts.push_back(RandomPart(generator));
     return parts;
+}
+
+FolderSyncs::FolderSyncs(bool isFailing)
+{
+    const std::lock_guard held(Syncs().Lock);
+    Syncs().IsWatched = true;
+    Syncs().IsFailing = isFailing;
+    Syncs().Placed.clear();
+}
+
+FolderSyncs::~FolderSyncs()
+{
+    const std::lock_guard held(Syncs().Lock);
+    Syncs().IsWatched = false;
+    Syncs().IsFailing = false;
+    Syncs().Placed.clear();
+}
+
+std::vector<fs::path> FolderSyncs::Placed() const
+{
+    const std::lock_guard held(Syncs().Lock);
+    return Syncs().Placed;
 }
 
 namespace {

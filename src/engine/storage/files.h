@@ -19,7 +19,8 @@ std::string ReadFront(const std::filesystem::path& file, std::size_t count);
 /// Replaces the file in one step, making its folder if need be: whatever happens, it is either old or new, and whole.
 /// The bytes go into a file made afresh beside it under a name of the owner's (`OwnName`, with "new"), so that whatever
 /// already lies at such a name, a pipe, a link or a folder, is never opened, written through or removed. Something
-/// lying where the file or its folder goes throws an `InTheWayError`.
+/// lying where the file or its folder goes throws an `InTheWayError`. It returns once the folder too is on disk, so
+/// that the new file outlives a power cut; where that fails it throws a `NotDurableError`.
 void Write(const std::filesystem::path& file, std::string_view bytes);
 
 /// Also true for a name that cannot be followed, such as a loop of links: something lies there that may be a player's.
@@ -29,8 +30,10 @@ void Remove(const std::filesystem::path& file);
 /// Gives the file a second name not taken before, of the owner's (`OwnName`, with "old"), which keeps its bytes when
 /// the first is written over, and answers it; empty where that cannot be.
 std::filesystem::path TryKeep(const std::filesystem::path& file);
+/// Returns once the new name is on disk, as `Write` does.
 void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
-/// Renames a damaged file to a name that is not taken, so that nothing overwrites it, and answers that name.
+/// Renames a damaged file to a name that is not taken, so that nothing overwrites it, and answers that name. A folder
+/// that cannot be synced then is only logged: the copy lies there, and the next write in the folder syncs it.
 std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view mark = "damaged");
 
 /// Makes the folder if need be, and tries a write in it.
@@ -61,6 +64,25 @@ public:
 
 private:
     std::uint64_t _seed;
+};
+
+/// For tests: while it lives, each file put in place by `Write`, `Rename` or `SetAside` is noted as its folder is
+/// synced; with `isFailing`, that sync fails as it does on a disk that has stopped writing.
+class FolderSyncs {
+public:
+    explicit FolderSyncs(bool isFailing = false);
+    ~FolderSyncs();
+    FolderSyncs(const FolderSyncs&) = delete;
+    FolderSyncs& operator=(const FolderSyncs&) = delete;
+
+    /// The files whose folder was synced, or failed to be, in order.
+    std::vector<std::filesystem::path> Placed() const;
+};
+
+/// The file was put in place, but its folder could not be synced: after a power cut the folder may name what lay there
+/// before, or nothing. Whatever was to be written counts as not written.
+struct NotDurableError : IoError {
+    using IoError::IoError;
 };
 
 /// Something that is not the owner's lies at a name that a write needs, such as a folder where a file goes, or a

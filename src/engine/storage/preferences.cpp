@@ -357,6 +357,8 @@ void Preferences::Set(std::string key, DataNode value)
     Shared<Preferences>().Commit(std::move(values));
 }
 
+// Where the folder cannot be synced, the new file is in place but may not outlive a power cut. The change counts as not
+// made, and the next one writes the whole file from what is kept here.
 void Preferences::Commit(DataNode values)
 {
     KeepUnreadable();

@@ -1,3 +1,4 @@
+#include "engine/storage/files.h"
 #include "foundation/audio/audio_manager.h"
 #include "game/flow/d_battle_stage_procedure.h"
 #include "services/save_manager.h"
@@ -155,6 +156,50 @@ TEST_F(SettingsScreens, ASaveWhoseListCannotBeWrittenLeavesListAndSlotsAsTheyWer
         EXPECT_FALSE(slots.Saves[2]);
         EXPECT_FALSE(std::filesystem::exists(DataFolder() / "SaveManager_Save_2.save"));
     }
+}
+
+// A save is told only once the folder names the new file on disk, so that it outlives a power cut; a disk that cannot
+// sync the folder fails every save, and the slot keeps its run.
+TEST_F(SettingsScreens, ASaveIsToldOnlyOnceItsFolderIsOnDisk)
+{
+    BeginRun();
+    SaveManager::Instance().SaveDataFile(1, Mode().GetSaveData(), "旧存档");
+    const std::string old = SaveManager::Instance().ReadDataFile(1);
+    RunFor(2);
+    const auto saveInSlot = [&](const char* slot) {
+        OpenSettings();
+        Ui.Tap("SettingPanel/Save");
+        Ui.Tap(slot);
+        Ui.Tap("SaveSetPanel/Save");
+        const std::string told = ToastText();
+        if (UiDriver::IsShown("SaveSetPanel"))
+            Ui.Tap("SaveSetPanel/Close");
+        Ui.Tap("SettingPanel/Close");
+        return told;
+    };
+    const auto saveGlobally = [&] {
+        Ui.Tap("GameModeDefaultPanel/FenPei");
+        Ui.TapText("切换");
+        Ui.TapText("全局保存");
+        return ToastText();
+    };
+    {
+        const Engine::Files::FolderSyncs failing(true);
+        ExpectError("cannot be synced");
+        EXPECT_EQ(saveInSlot("SaveSetPanel/Slot1"), "保存失败");
+        EXPECT_EQ(saveGlobally(), "保存失败");
+    }
+    const SaveManager& slots = SaveManager::Instance();
+    ASSERT_TRUE(slots.Saves[1]);
+    EXPECT_EQ(slots.Saves[1]->Title, "旧存档");
+    EXPECT_TRUE(slots.ReadDataFile(1) == old) << "slot 1 holds a run that was not saved";
+
+    const Engine::Files::FolderSyncs synced;
+    EXPECT_EQ(saveInSlot("SaveSetPanel/Slot2"), "保存成功");
+    EXPECT_THAT(synced.Placed(),
+                testing::IsSupersetOf({DataFolder() / "SaveManager_Save_2.save", DataFolder() / "preferences.json"}));
+    EXPECT_EQ(saveGlobally(), "保存成功");
+    EXPECT_THAT(synced.Placed(), testing::Contains(DataFolder() / "SaveManager_AppSave.config"));
 }
 
 /// More than a shared edge.
