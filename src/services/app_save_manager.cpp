@@ -38,7 +38,13 @@ std::optional<std::vector<int>> ParseVersion(std::string_view text)
 std::optional<AppSaveData> ReadProfile(std::filesystem::path& damagedCopy)
 {
     try {
-        return ProfileRanges::Read(SaveManager::Instance().ReadAppSaveFile());
+        SaveManager& saves = SaveManager::Instance();
+        std::optional<AppSaveData> profile = ProfileRanges::Read(saves.ReadAppSaveFile());
+        // Only a first start has no profile. The game writes none that holds nothing, so a file emptied by a failing
+        // disk or another program is damage, and the player hears that the progress is gone.
+        if (!profile && saves.HasAppSaveFile())
+            throw Engine::DataError("the profile holds no record");
+        return profile;
     } catch (const Engine::IoError& error) {
         Log::Error("[AppSaveManager][Initialized] 局外存档无法读取 {}", error.what());
         return std::nullopt;

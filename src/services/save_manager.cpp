@@ -259,6 +259,11 @@ std::string SaveManager::ReadAppSaveFile()
     }
 }
 
+bool SaveManager::HasAppSaveFile() const
+{
+    return Files::Exists(ProfileFile());
+}
+
 void SaveManager::ClearAppSaveFile()
 {
     Files::Remove(ProfileFile());

@@ -45,6 +45,8 @@ public:
     void AppSaveDataFile(std::string_view data);
     /// Empty when there is no profile file. One that cannot be read is set aside before the next write.
     std::string ReadAppSaveFile();
+    /// Whether something lies at the profile file's name, even when it holds nothing.
+    bool HasAppSaveFile() const;
     void ClearAppSaveFile();
     /// Moves a damaged profile file out of the way, so that the next save does not overwrite it; answers where to.
     std::filesystem::path SetAppSaveFileAside();

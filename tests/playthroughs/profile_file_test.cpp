@@ -46,6 +46,17 @@ protected:
         EXPECT_FALSE(Profile().GetIsTutorialSuccess());
     }
 
+    /// Starts again on the new profile: the damage is not told a second time. A new profile may lead into the
+    /// tutorial, whose own dialogs are no notice of damage.
+    void ExpectSilentStart()
+    {
+        Launch();
+        EXPECT_TRUE(Profile().DamagedCopy.empty());
+        if (UiDriver::IsShown("MessageBoxPanel"))
+            EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"), testing::Not(HasSubstr("局外存档")))
+                << "the player is told once";
+    }
+
     static std::string Node(std::string_view key) { return fmt::format("TechOutsiderItem[{}]", key); }
 
     /// Gives the run up from its settings, at that many waves beaten, and takes the doubled rewards.
@@ -125,6 +136,22 @@ INSTANTIATE_TEST_SUITE_P(
                     Impossible{"SixGiftsLeftInADay", "MeiRiLiBao", R"("2024_5_1/6")"},
                     Impossible{"AVolumeAboveFull", "BgmVolume", "1.5"}),
     [](const testing::TestParamInfo<Impossible>& row) { return std::string(row.param.Name); });
+
+// Only a first start finds no profile, and says nothing. A file that holds no record was emptied by a failing disk or
+// another program, and the progress in it is gone: the player hears of it once, and the file is kept.
+TEST_F(ProfileFile, AnEmptyProfileIsDamageAtStartAndIsKept)
+{
+    for (const char* text : {"", "null", " \n"}) {
+        SCOPED_TRACE(testing::Message() << '"' << text << '"');
+        ExpectResetAtStart(text);
+        Ui.TapText("确认");
+        ExpectSilentStart();
+        Files::Remove(File().string() + ".damaged");
+    }
+    Files::Remove(File());
+    ExpectSilentStart();
+    EXPECT_EQ(Purse(), std::pair(5, 10));
+}
 
 /// A key that the profile states twice, put after the first text of the veteran's profile that the row names. The game
 /// writes each key once, and which of the two another program meant is unknown.
