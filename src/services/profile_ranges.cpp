@@ -188,11 +188,12 @@ std::optional<AppSaveData> Read(std::string_view text)
     auto profile = Engine::FromData<std::optional<AppSaveData>>(stored, {.IsLenient = true});
     if (!profile)
         return std::nullopt;
-    // A number read where a key belongs would be written back as a text, longer than it was.
+    // A number read where a key belongs would be written back as a text, longer than it was. Null is the game's own
+    // only where the record can hold none: read as the default of a flag, it would lead a veteran into the tutorial.
     const DataNode written = Engine::ToData(*profile);
     for (const DataNode& member : stored.Items()) {
         const DataNode* own = written.Find(member.Key());
-        if (own && !member.IsNull() && !IsWrittenForm(member, *own))
+        if (own && !IsWrittenForm(member, *own))
             member.Fail("not in the form that the game writes");
     }
     if (const auto member = FindImpossible(*profile))

@@ -117,6 +117,7 @@ TEST_P(ImpossibleProfiles, AreDamageAtStartAndAreKept)
     ExpectResetAtStart(Veteran({{GetParam().Member, GetParam().Json}}));
     EXPECT_TRUE(WasLogged(GetParam().Member));
     Ui.TapText("确认");
+    ExpectSilentStart();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Impossible{"AWinOfAGroupThatNoTableHas", "UniqueIds", R"(["LevelSuccess_D9"])"},
                     Impossible{"AWeightNoChooserGives", "BuildAllocInts", R"({"101":0,"102":1})"},
                     Impossible{"SixGiftsLeftInADay", "MeiRiLiBao", R"("2024_5_1/6")"},
-                    Impossible{"AVolumeAboveFull", "BgmVolume", "1.5"}),
+                    Impossible{"AVolumeAboveFull", "BgmVolume", "1.5"},
+                    Impossible{"NullForTheTutorial", "IsTutorialSuccess", "null"}),
     [](const testing::TestParamInfo<Impossible>& row) { return std::string(row.param.Name); });
 
 // Only a first start finds no profile, and says nothing. A file that holds no record was emptied by a failing disk or
