@@ -295,6 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     R"("{0}")", -1, nullptr},
                     AddedPreference{"IdTwiceTheFirstNull", "LocalAccountId is null", R"("LocalAccountId":null)", true,
                                     "LocalAccountId", R"("{0}")", -1, nullptr},
+                    AddedPreference{"IdTwiceTheFirstANumber", "LocalAccountId is 1234567",
+                                    R"("LocalAccountId":1234567)", true, "LocalAccountId", R"("{0}")", -1, nullptr},
                     AddedPreference{"ListTwiceTheLastEmpty", "SaveManager_Save is stated 2 times",
                                     R"("SaveManager_Save":"[null,null,null,null]")", false, nullptr, nullptr, -1,
                                     nullptr},

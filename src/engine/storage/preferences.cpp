@@ -43,6 +43,15 @@ std::optional<DataNode> NumberOf(std::string_view text, Preferences::Holds holds
     return std::nullopt;
 }
 
+/// Whether the getter of the key reads the value: one of its kind, or a number written as text.
+bool Fits(const DataNode& value, Preferences::Holds holds)
+{
+    const DataNode::Kind kind = value.GetKind();
+    if (holds == Preferences::Holds::Text)
+        return kind == DataNode::Kind::Text;
+    return (kind == DataNode::Kind::Number || kind == DataNode::Kind::Text) && NumberOf(value.AsText(), holds);
+}
+
 enum class Check : std::uint8_t { Sound, Mended, Wrong };
 
 /// Whether the value is of the kind that its key holds. A number written as text is mended into that number.
@@ -127,6 +136,7 @@ Preferences::Preferences() : _file(Files::DataFolder() / FileName)
 void Preferences::CheckValues()
 {
     bool isDamaged = TakeOutRepeats();
+    isDamaged |= ChooseSoundRepeats();
     std::vector<std::string> wrong;
     for (DataNode& value : _values.Items()) {
         const Kept* kept = KeptAs(value.Key());
@@ -160,11 +170,33 @@ bool Preferences::TakeOutRepeats()
     bool isRepeated = false;
     for (const auto& [key, count] : counts) {
         if (count > 1) {
-            Log::Error("The preferences are damaged: {} is stated {} times; the first is kept", key, count);
+            Log::Error("The preferences are damaged: {} is stated {} times; the first that can be read is kept", key,
+                       count);
             isRepeated = true;
         }
     }
     return isRepeated;
+}
+
+// The first member of a key that another program stated again may be the damaged one: a number where the id belongs
+// must not take the place of the id that follows it. Which kind a key holds may be learnt after the file is read.
+bool Preferences::ChooseSoundRepeats()
+{
+    bool isChosen = false;
+    for (DataNode& value : _values.Items()) {
+        const Kept* kept = KeptAs(value.Key());
+        if (!kept || Fits(value, kept->Value))
+            continue;
+        const auto sound = std::ranges::find_if(
+            _repeats, [&](const DataNode& repeat) { return repeat.Key() == value.Key() && Fits(repeat, kept->Value); });
+        if (sound == _repeats.end())
+            continue;
+        std::swap(value, *sound);
+        DataNode passedOver = *sound;
+        CheckValue(passedOver, kept->Value);
+        isChosen = true;
+    }
+    return isChosen;
 }
 
 void Preferences::SetAsideDamaged(const std::runtime_error& error)

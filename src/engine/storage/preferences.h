@@ -12,7 +12,7 @@ namespace Engine {
 /// Small values by key, kept in one file of the data folder. Every change is written through; one that cannot be
 /// written throws `IoError` and changes nothing. A value of another kind than the one asked for is damage, as a file
 /// cut short is: the file is set aside as it was, that value counts as absent from then on, and the rest is kept. So
-/// is a key stated twice: the first stays.
+/// is a key stated twice: the first that is of its kind stays, else the first.
 class Preferences {
 public:
     /// The file's name in the data folder.
@@ -73,6 +73,7 @@ private:
     void DropUnknown();
     void CheckValues();
     bool TakeOutRepeats();
+    bool ChooseSoundRepeats();
 
     std::filesystem::path _file;
     DataNode _values{DataNode::Kind::Map};
