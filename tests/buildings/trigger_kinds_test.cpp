@@ -194,6 +194,25 @@ TEST_F(TriggerKinds, AProducerYieldsOnItsTimerUntilItIsDemolished)
     }
 }
 
+TEST_F(TriggerKinds, TwoExchangesShareAStockThatHoldsEnoughForOne)
+{
+    // Both run out of coal in their second period, with iron left for one more exchange.
+    for (const auto& [key, amount] : {std::pair("Iron", 3), {"Coal", 2}, {"Wood", 10}, {"Steel", 0}})
+        SetStock(key, amount);
+    const Rules smelter = {{"BP_LT_ER", "5;Iron:1,Coal:1,Wood:1;Steel:1"}};
+    Raise(smelter, {2, 3}, 1);
+    Raise(smelter, {3, 3}, 1);
+    RunFor(10.5f);
+    ASSERT_EQ(std::tuple(Stock("Iron"), Stock("Coal"), Stock("Steel")), std::tuple(1, 0, 2));
+
+    // Coal comes: the first exchange takes all of its inputs before the second hears of any.
+    std::vector<int> told;
+    Event::Bus().AddListener<Event::GameResourceUpdate>([&](const auto& update) { told.push_back(update.Value); });
+    SetStock("Coal", 2);
+    EXPECT_EQ(std::tuple(Stock("Iron"), Stock("Coal"), Stock("Wood"), Stock("Steel")), std::tuple(0, 1, 7, 3));
+    EXPECT_THAT(told, testing::Each(testing::Ge(0)));
+}
+
 TEST_F(TriggerKinds, AnAuraStoppedDuringABoardMessageGivesNothingMore)
 {
     const std::string before = Everything();

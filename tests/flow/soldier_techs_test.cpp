@@ -18,8 +18,8 @@ using enum GAS::GEffectEnum;
 const Keys Footman{"MuGun"};
 const Keys Archer{"GongJian"};
 const Keys Rider{"MuGun", "Ma"};
-/// One piece of plate in stock dresses both the rider and his horse.
-const Keys InPlate{"MuGun", "Ma", "BanJia"};
+const Keys RiderInPlate{"MuGun", "Ma", "BanJia"};
+const Keys HorseInPlate{"MuGun", "Ma", "BanJia", "BanJia"};
 
 /// A barracks between a carpenter, a bowyer, a stable and a plate shop. The bowyer has a henhouse and a furnace beside
 /// it, the stable a smithy.
@@ -107,8 +107,8 @@ TEST_F(SoldierTechsTest, EachTechReachesTheSoldiersItNamesAndALevelReplacesThose
         {{"控马术", "控马术2"}, Rider, "unblockable+30"},
         {{"控马术", "控马术2", "控马术3"}, Rider, "unblockable+50"},
         {{"骑枪冲刺", "轻骑突袭", "马蹄铁"}, Rider, "标签.骑枪冲刺 标签.骑枪冲刺2 标签.骑枪冲刺3"},
-        {{"铁皮罐头"}, Rider, ""},
-        {{"轻骑突袭", "铁皮罐头"}, InPlate, "标签.铁皮罐头"},
+        {{"轻骑突袭", "铁皮罐头"}, RiderInPlate, ""},
+        {{"轻骑突袭", "铁皮罐头"}, HorseInPlate, "标签.铁皮罐头"},
         {{"羽箭", "铁箭", "控马术", "骑枪冲刺", "轻骑突袭", "马蹄铁"}, Footman, ""},
         {{"大盾", "长柄武器"}, Archer, ""},
         {{"投矛"}, Footman, "shield+30"},

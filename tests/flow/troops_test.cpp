@@ -1,5 +1,7 @@
 #include "config/config_manager.h"
 #include "flow/flow_fixture.h"
+#include "foundation/events/event_manager.h"
+#include "foundation/events/mode_events.h"
 #include "game/buildings/g_build_block_achieve.h"
 #include "game/flow/player_troops_data.h"
 #include "game/flow/run_tools.h"
@@ -54,25 +56,24 @@ TEST_F(TroopsTest, ASoldierGetsTheBestThatIsInStockAndMadeNextDoor)
     EXPECT_EQ(Next(), "2 GongJian PiJia");
 }
 
-TEST_F(TroopsTest, RiderAndHorseBothWearLeatherWhileOnePieceIsLeft)
+TEST_F(TroopsTest, RiderAndHorseDoNotShareOnePieceOfLeather)
 {
     Mode().AddUnlockFightRole("test", Manager::GameTables().TBFightRoleInfo["7"]);
     Place("131", {1, 3});
     Place("124", {3, 3});
     for (const char* key : {"MuGun", "Ma", "PiJia"})
         SetStock(key, 1);
+    EXPECT_THAT(Next(), testing::EndsWith("Ma PiJia"));
+    SetStock("PiJia", 2);
     EXPECT_THAT(Next(), testing::EndsWith("Ma PiJia T_PiMaJia"));
 
+    // Every piece is taken before any take is told, so that nothing told of the first can take what a later needs.
+    std::vector<std::string> told;
+    Event::Bus().AddListener<Event::GameResourceUpdate>([&](const auto& update) {
+        told.push_back(fmt::format("{} {} {} {}", update.Key, Stock("MuGun"), Stock("Ma"), Stock("PiJia")));
+    });
     ASSERT_TRUE(Troops().Troop(Barracks()));
-    EXPECT_EQ(Stock("PiJia"), -1);
-    for (const char* key : {"MuGun", "Ma"})
-        SetStock(key, 1);
-    EXPECT_THAT(Next(), testing::EndsWith("Ma")) << "a stock below zero equips nobody";
-
-    // The run continues from what it saves now.
-    const std::string record = Mode().GetSaveData();
-    LoadGame(record);
-    EXPECT_EQ(Stock("PiJia"), -1);
+    EXPECT_THAT(told, testing::ElementsAre("MuGun 0 0 0", "Ma 0 0 0", "PiJia 0 0 0", "PiJia 0 0 0"));
 }
 
 TEST_F(TroopsTest, EachBuildingSendsNoMoreThanItHolds)

@@ -1,5 +1,7 @@
 #include "config/config_manager.h"
 #include "engine/core/data_node.h"
+#include "foundation/events/event_manager.h"
+#include "foundation/events/mode_events.h"
 #include "game/buildings/g_build_block_builder.h"
 #include "game/flow/d_battle_stage_procedure.h"
 #include "game/mode/screens.h"
@@ -87,6 +89,23 @@ TEST_F(RunRecord, ReadsAnOlderFormAndRepeatsItsDraws)
     EXPECT_THAT(record.GetBaseBuildAllocBuilds(), testing::ElementsAre("102", "101"));
 }
 
+TEST_F(RunRecord, APriceIsTakenWholeBeforeAnyOfItIsTold)
+{
+    GameModeDefaultSave& record = *StartGame().Save;
+    SetStock("Wood", 5);
+    SetStock("Stone", 3);
+    std::vector<std::string> told;
+    Event::Bus().AddListener<Event::GameResourceUpdate>([&](const auto& update) {
+        told.push_back(fmt::format("{} {} {} {}", update.Key, update.Value, record.GetResource("Wood"),
+                                   record.GetResource("Stone")));
+    });
+    EXPECT_TRUE(record.MinsResources({{"Wood", 2}, {"Stone", 3}}));
+    EXPECT_THAT(told, testing::ElementsAre("Wood 3 3 0", "Stone 0 3 0"));
+    // A resource named twice needs both amounts.
+    EXPECT_FALSE(record.MinsResources({{"Wood", 2}, {"Wood", 2}}));
+    EXPECT_EQ(record.GetResource("Wood"), 3);
+}
+
 TEST_F(RunRecord, AWaveCountBelowNoneIsReadAndWrittenBackAsNone)
 {
     const std::string loaded = LoadGame(With(StartGame().GetSaveData(), "LevelIndex", "-3")).GetSaveData();
@@ -141,8 +160,7 @@ TEST_F(RunRecord, OddValuesThatAGameWritesStillLoad)
         {{"Time", "8388608"}, {"AutoSave", "27962"}},
         // The choosers take their price without looking at the stock.
         {{"Resource", R"({"KeJiZhi":-12,"MoFaZhi":-3,"Wood":0})"}},
-        // Exchanges take their inputs one after another, and others take from the same stocks in between; a soldier
-        // takes a piece for his horse from the stock of his own armour.
+        // Earlier games took stocks below zero, which read as none.
         {{"Resource", R"({"Iron":-8,"Wood":-30,"Steel":-2,"PiJia":-1,"BanJia":-1})"}},
         {{"NextKeJiZhi", lastPrice}, {"NextMoFaZhi", "20"}},
         {{"NextMoFaZhi", "4000"}, {"AbilityPoint", R"({"AS_WanJia_HuoQiu":0})"}},

@@ -1,6 +1,7 @@
 #include "app/launch.h"
 #include "config/keys.h"
 #include "engine/core/clock.h"
+#include "engine/core/data_node.h"
 #include "engine/storage/files.h"
 #include "game/mode/game_tools.h"
 #include "game/save/game_mode_default_save.h"
@@ -15,8 +16,6 @@ using Taken = RunRecords::Taken;
 struct SweptGame {
     const char* Name;
     Playthrough::Setup Setup;
-    /// The game takes a stock below zero, which some records hold.
-    bool HasStockBelowZero = false;
 };
 
 void PrintTo(const SweptGame& game, std::ostream* out)
@@ -24,9 +23,9 @@ void PrintTo(const SweptGame& game, std::ostream* out)
     *out << game.Name;
 }
 
-/// A few games of every country and level. The Vikings' game takes its iron below zero as its 48th week begins.
+/// A few games of every country and level. In the Vikings' game many exchanges draw on the same iron.
 const SweptGame Games[] = {
-    {"VikingsD3", {.Country = "维京", .Level = "D3", .Seed = 217}, true},
+    {"VikingsD3", {.Country = "维京", .Level = "D3", .Seed = 217}},
     {"KingdomD1", {.Country = "王国", .Level = "D1", .Seed = 2}},
     {"KhanateD2Researched", {.Country = "汗国", .Level = "D2", .Seed = 5, .IsResearched = true}},
     {"HuaxiaD4", {.Country = "华夏", .Level = "D4", .Seed = 3, .MaxWaves = 12}},
@@ -40,22 +39,6 @@ Game::Save::GameModeDefaultSave Read(const std::string& record)
     return read;
 }
 
-std::vector<std::pair<std::string, int>> Stocks(const Game::Save::GameModeDefaultSave& run)
-{
-    std::vector<std::pair<std::string, int>> stocks;
-    for (const auto& [key, amount] : run.Save.Resource.value_or(Game::Save::Amounts()))
-        stocks.emplace_back(key, amount);
-    return stocks;
-}
-
-bool HasStockBelowZero(const Game::Save::GameModeDefaultSave& run)
-{
-    using namespace Manager::ResourceKeys;
-    return std::ranges::any_of(Stocks(run), [](const auto& stock) {
-        return stock.second < 0 && stock.first != KeJiZhi && stock.first != MoFaZhi;
-    });
-}
-
 class EveryRecord : public Playthrough, public testing::WithParamInterface<SweptGame> {};
 
 TEST_P(EveryRecord, OfTheGameContinues)
@@ -67,9 +50,8 @@ TEST_P(EveryRecord, OfTheGameContinues)
     EXPECT_GT(records.InWeek, records.Weekly);
     for (const Taken& refused : records.Refused)
         ADD_FAILURE() << refused.Moment << ": " << refused.Refusal << "\n" << refused.Record;
-    EXPECT_EQ(
-        std::ranges::any_of(records.Notable, [](const Taken& taken) { return HasStockBelowZero(Read(taken.Record)); }),
-        GetParam().HasStockBelowZero);
+    // No rule takes a stock below zero, at any moment of the game.
+    EXPECT_THAT(records.EverBelowZero(), testing::IsEmpty());
 
     std::vector<Taken> continued = records.Notable;
     continued.push_back(records.Last);
@@ -87,15 +69,18 @@ INSTANTIATE_TEST_SUITE_P(, EveryRecord, testing::ValuesIn(Games),
 
 class ContinuedRun : public Playthrough {};
 
-TEST_F(ContinuedRun, WithIronBelowZeroLoadsFromTheSaveScreen)
+TEST_F(ContinuedRun, WithStocksBelowZeroFromAnEarlierGameLoadsFromTheSaveScreen)
 {
-    constexpr int Week = 48;
     std::string record;
     EachWeek = [&](int) { record = Mode().GetSaveData(); };
-    Play({.Country = "维京", .Level = "D3", .Seed = 217, .MaxSeconds = (Week - 1) * 60 + 1});
+    Play({.Country = "维京", .Level = "D3", .Seed = 217, .MaxSeconds = 5 * 60 + 1});
+    // As earlier games left them: exchanges took between another's look at its inputs and its takes, a rider and his
+    // horse shared one piece of leather; and the choosers take their points without looking.
+    Engine::DataNode edited = Engine::DataNode::ParseJson(record);
+    for (const auto& [stock, amount] : {std::pair("Iron", -8), {"PiJia", -2}, {"Stone", -1}, {"KeJiZhi", -12}})
+        edited.Find("Resource")->Set(stock, Engine::DataNode::FromInteger(amount));
+    record = edited.ToJson();
     const auto run = Read(record);
-    ASSERT_EQ(GameTools::TimeToWeekly(run.GetTime()), Week);
-    ASSERT_LT(run.Save.Resource.value().GetOr("Iron", 0), 0);
     SaveManager::Instance().SaveDataFile(2, record, run.SlotTitle(Engine::WallClock::Local()));
     MenuFixture::WriteVeteran();
 
@@ -111,8 +96,12 @@ TEST_F(ContinuedRun, WithIronBelowZeroLoadsFromTheSaveScreen)
 
     ASSERT_FALSE(Mode().Info.IsMainUI);
     EXPECT_EQ(Mode().Save->GetId(), run.GetId());
-    EXPECT_EQ(Mode().Save->GetResource("Iron"), run.Save.Resource->GetOr("Iron", 0));
-    EXPECT_TRUE(Engine::Files::Exists(DataFolder() / fmt::format("{}_2.save", SaveManager::KeySave)));
+    for (const char* stock : {"Iron", "PiJia", "Stone"})
+        EXPECT_EQ(Mode().Save->GetResource(stock), 0) << stock;
+    EXPECT_EQ(Mode().Save->GetResource("KeJiZhi"), -12);
+    EXPECT_EQ(Mode().Save->GetResource("Wood"), run.Save.Resource->GetOr("Wood", 0));
+    const std::filesystem::path slot = DataFolder() / fmt::format("{}_2.save", SaveManager::KeySave);
+    EXPECT_EQ(Engine::Files::Read(slot, SaveManager::SlotFileLimit), record);
 }
 
 } // namespace

@@ -41,10 +41,10 @@ Equips SuppliedEquipment(GBuildBlockAchieve& building)
 std::optional<Equips> Equip(const FightRoleInfo& role, const Equips& supplied, Stock stock)
 {
     Equips chosen;
-    // One unit in stock is enough for each row, however many others draw on it: a soldier who wears two pieces of one
-    // stock that holds one takes it below zero.
     const auto isInStock = [&](const EquipDressInfo& row) {
-        return stock == Stock::Ignored || Mode().Save->GetResource(row.Cost) > 0;
+        // Several rows may draw on one resource.
+        const auto taken = std::ranges::count(chosen, row.Cost, &EquipDressInfo::Cost);
+        return stock == Stock::Ignored || Mode().Save->GetResource(row.Cost) > taken;
     };
     const auto choose = [&](int type, const Equips& excluded) {
         const auto found = std::ranges::find_if(supplied, [&](const EquipDressInfo* row) {
@@ -130,10 +130,13 @@ FightCharacterDefault* PlayerTroopsData::Troop(GBuildBlockAchieve& building)
 
     GameModeDefault& mode = Mode();
     std::vector<std::string> keys;
+    Game::Save::GameModeDefaultSave::Resources taken;
     for (const EquipDressInfo* row : equipment) {
-        mode.Save->AddResource(row->Cost, -1);
+        taken.emplace_back(row->Cost, -1);
         keys.push_back(row->Key);
     }
+    // All pieces at once: an exchange that the first take let work could otherwise take the stock of a later one.
+    mode.Save->AddResourcesAtOnce(taken);
     FightCharacterDefault& soldier = RunTools::TakeFighter();
     soldier.SetInfo(*role, std::move(keys), GAS::GFightAttribute{.AttackPct = AttackPct});
 

@@ -1,6 +1,7 @@
 #include "game/save/game_mode_default_save.h"
 
 #include "config/beans.h"
+#include "config/keys.h"
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
@@ -11,6 +12,8 @@
 #include "game/mode/game_tools.h"
 #include "game/save/worker_priorities.h"
 #include "services/app_save_manager.h"
+
+#include <map>
 
 namespace Game::Save {
 namespace {
@@ -49,6 +52,13 @@ bool GameModeDefaultSave::ReadJson(std::string_view json)
     // A count of waves below 0 reads as none fought, and is written back so.
     if (Save.LevelIndex && *Save.LevelIndex < 0)
         Save.LevelIndex = 0;
+    // Likewise a stock below zero. The choosers take the draw points without looking, so those may lie below.
+    if (Save.Resource) {
+        for (auto& [key, stock] : *Save.Resource) {
+            if (stock < 0 && key != Manager::ResourceKeys::KeJiZhi && key != Manager::ResourceKeys::MoFaZhi)
+                stock = 0;
+        }
+    }
     return read.has_value();
 }
 
@@ -66,17 +76,34 @@ void GameModeDefaultSave::AddResources(const Resources& resources)
         AddResource(resource.Key, resource.Value);
 }
 
+void GameModeDefaultSave::AddResourcesAtOnce(const Resources& changes,
+                                             const std::function<void(const cfg::Common::KeyValueInt&)>& told)
+{
+    for (const auto& change : changes)
+        AddResource(change.Key, change.Value, false);
+    for (const auto& change : changes) {
+        Event::Bus().TriggerEvent(Event::GameResourceUpdate{.Key = change.Key, .Value = GetResource(change.Key)});
+        if (told)
+            told(change);
+    }
+}
+
 bool GameModeDefaultSave::IsMinsResources(const Resources& resources)
 {
-    return std::ranges::all_of(resources, [&](const auto& need) { return need.Value <= GetResource(need.Key); });
+    std::map<std::string_view, std::int64_t> needs;
+    for (const auto& need : resources)
+        needs[need.Key] += need.Value;
+    return std::ranges::all_of(needs, [&](const auto& need) { return need.second <= GetResource(need.first); });
 }
 
 bool GameModeDefaultSave::MinsResources(const Resources& resources)
 {
     if (!IsMinsResources(resources))
         return false;
-    for (const auto& resource : resources)
-        AddResource(resource.Key, -resource.Value);
+    Resources taken = resources;
+    for (auto& resource : taken)
+        resource.Value = -resource.Value;
+    AddResourcesAtOnce(taken);
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "game/mode/fwd.h"
 #include "game/save/game_mode_default_save_data.h"
 
+#include <functional>
+
 namespace Engine {
 struct DateTime;
 }
@@ -35,7 +37,8 @@ public:
 
     std::string ToJson() const;
     /// Replaces the record. Answers false, and leaves an empty record without an id, when the text holds no object;
-    /// throws `DataError` when it is malformed.
+    /// throws `DataError` when it is malformed. A stock below zero, which earlier games could leave, reads as none;
+    /// the draw points are taken as they stand.
     bool ReadJson(std::string_view json);
 
     /// The caption of a slot that holds this record, saved on that day.
@@ -56,9 +59,14 @@ public:
     /// A negative value takes away, also more than there is.
     void AddResource(std::string_view key, int value, bool isEvent = true);
     void AddResources(const Resources& resources);
-    /// Whether there is enough of each.
+    /// Makes every change before it tells of any, then tells of each in turn with its stock as it is then, and runs
+    /// `told` after each. A listener that takes from the stocks, such as an exchange that a change lets work, so finds
+    /// them as the whole of the changes leaves them, never with only a part taken.
+    void AddResourcesAtOnce(const Resources& changes,
+                            const std::function<void(const cfg::Common::KeyValueInt&)>& told = {});
+    /// Whether there is enough of each, a resource named twice needing both amounts.
     bool IsMinsResources(const Resources& resources);
-    /// Takes all of them, or nothing.
+    /// Takes all of them at once, or nothing.
     bool MinsResources(const Resources& resources);
 
     /// The points that the next technology (KeJi) draw and the next magic (MoFa) draw take.

@@ -5,13 +5,9 @@
 #include "engine/core/clock.h"
 #include "foundation/tools/list_tools.h"
 #include "game/flow/peace_stage.h"
-#include "game/flow/player_troops_data.h"
 #include "game/mode/game_tools.h"
 #include "game/save/game_mode_default_save.h"
-#include "game/triggers/producers.h"
 #include "game/units/reinforcement_offer.h"
-
-#include <set>
 
 namespace Game::Save::RunRanges {
 namespace {
@@ -43,66 +39,15 @@ bool AreAllAtLeast(const std::optional<Amounts>& amounts, int least)
     return !amounts || std::ranges::all_of(*amounts, [&](const auto& entry) { return entry.second >= least; });
 }
 
-/// How far below zero each stock can lie. Every other rule that spends looks at the stock just before, so it never
-/// takes a stock below zero, nor spends from one that lies below.
-class StockFloors {
-public:
-    StockFloors()
-    {
-        using namespace Manager::ResourceKeys;
-        const cfg::Tables& tables = Manager::GameTables();
-        // The choosers take their price without looking at the stock, and the developer's sample run holds such a
-        // stock.
-        for (const char* points : {KeJiZhi, MoFaZhi})
-            _least[points] = Any;
-        // A soldier wears a piece while its stock holds one unit and takes one unit of each piece, so pieces of one
-        // stock take it below zero by one less than their number. Each needed or allowed type of a role is at most
-        // one piece, of any row of that type that the role's arm may wear.
-        for (const auto& role : tables.TBFightRoleInfo.DataList) {
-            std::map<std::string, int, std::less<>> pieces;
-            for (const auto* types : {&role.NeedTypes, &role.AllowTypes}) {
-                for (const int type : *types) {
-                    std::set<std::string, std::less<>> stocks;
-                    for (const auto& row : tables.TBEquipDressInfo.DataList) {
-                        if (row.Type == type && PlayerTroopsData::IsEquipArmAllowed(row, role))
-                            stocks.insert(row.Cost);
-                    }
-                    for (const std::string& stock : stocks)
-                        ++pieces[stock];
-                }
-            }
-            for (const auto& [stock, count] : pieces)
-                Lower(stock, 1 - count);
-        }
-        // An exchange looks at all of its inputs before it takes the first, and each take tells the other exchanges,
-        // which may take their inputs from the same stocks before the first one takes the rest. How much they take at
-        // once depends on the buildings and workers of the town at that moment, which nothing bounds here.
-        for (const auto& build : tables.TBBuild.DataList) {
-            for (const std::string& input : Game::Trigger::Build::TBP_LT_ER::InputsOf(build))
-                _least[input] = Any;
-        }
-    }
-
-    bool ArePossible(const std::optional<Amounts>& stocks) const
-    {
-        return !stocks || std::ranges::all_of(*stocks, [this](const auto& stock) {
-            const auto least = _least.find(stock.first);
-            return stock.second >= (least == _least.end() ? 0 : least->second);
-        });
-    }
-
-private:
-    static constexpr int Any = std::numeric_limits<int>::min();
-
-    void Lower(const std::string& stock, int least)
-    {
-        int& floor = _least.try_emplace(stock, 0).first->second;
-        floor = std::min(floor, least);
-    }
-
-    /// The least amount of each stock that may lie below zero.
-    std::map<std::string, int, std::less<>> _least;
-};
+/// The draw points may lie below 0: the choosers take their price without looking at the stock, and the developer's
+/// sample run holds such a stock. Every other rule that spends takes nothing that is not there.
+bool AreStocksPossible(const std::optional<Amounts>& stocks)
+{
+    using namespace Manager::ResourceKeys;
+    return !stocks || std::ranges::all_of(*stocks, [](const auto& stock) {
+        return stock.second >= 0 || stock.first == KeJiZhi || stock.first == MoFaZhi;
+    });
+}
 
 /// The waves of a difficulty group, in the order in which they come.
 struct Waves {
@@ -171,7 +116,7 @@ std::optional<std::string> FindImpossible(const Record& record, int stageCount)
         {"RendomCount", IsWithin(record.RendomCount, 0, std::numeric_limits<int>::max())},
         // A group without a row would never send a wave.
         {"Level", !waves.Rows.empty()},
-        {"Resource", StockFloors().ArePossible(record.Resource)},
+        {"Resource", AreStocksPossible(record.Resource)},
         // Each technology taken raises the price by one, and none is taken twice.
         {"NextKeJiZhi", IsWithin(record.NextKeJiZhi, GameModeDefaultSave::FirstDrawPoints,
                                  GameModeDefaultSave::FirstDrawPoints + techs)},

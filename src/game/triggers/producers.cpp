@@ -1,6 +1,5 @@
 #include "game/triggers/producers.h"
 
-#include "config/economy_records.h"
 #include "engine/core/number_text.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
@@ -11,7 +10,6 @@
 #include "game/mode/game_mode_default.h"
 #include "game/mode/game_tools.h"
 #include "game/triggers/kind_support.h"
-#include "game/triggers/parameter_grid.h"
 
 #include <fmt/core.h>
 
@@ -147,21 +145,6 @@ std::vector<std::pair<std::string, int>> TBP_LT_ER::Amounts(int row) const
     return amounts;
 }
 
-std::vector<std::string> TBP_LT_ER::InputsOf(const cfg::data::Build& row)
-{
-    std::vector<std::string> keys;
-    for (std::size_t i = 0; i < row.TriggerKey.size() && i < row.TriggerValue.size(); ++i) {
-        if (row.TriggerKey[i] != FactoryKey)
-            continue;
-        const Grid3D grid(row.TriggerValue[i]);
-        for (int group = 0; InputRow < grid.Rows() && group < grid.Groups(); ++group) {
-            if (!grid.At(InputRow, group, 0).empty())
-                keys.push_back(grid.At(InputRow, group, 0));
-        }
-    }
-    return keys;
-}
-
 std::vector<std::string> TBP_LT_ER::NamedResources() const
 {
     std::vector<std::string> keys;
@@ -218,12 +201,17 @@ void TBP_LT_ER::OnInterval()
         EvaluateGate();
         return;
     }
+    // Every input is taken before any other exchange hears of one: another that took from the same stocks between
+    // two takes would leave too little for the rest of this one.
+    Save::GameModeDefaultSave::Resources changes;
+    for (const auto& [key, amount] : Amounts(InputRow))
+        changes.emplace_back(key, -amount);
+    for (const auto& [key, amount] : Amounts(OutputRow))
+        changes.emplace_back(key, amount);
     IsNoUpdateResource = true;
     const Engine::Subscription exchanging([this] { IsNoUpdateResource = false; });
-    for (const auto& [key, amount] : Amounts(InputRow))
-        Output(key, -amount);
-    for (const auto& [key, amount] : Amounts(OutputRow))
-        Output(key, amount);
+    Mode().Save->AddResourcesAtOnce(
+        changes, [this](const cfg::Common::KeyValueInt& change) { ROutputAction(change.Key, change.Value, *this); });
 }
 
 void TBP_LT_ER::OnStateUpdateIbEnableActivator(MultiConditionActivator& activator, bool state)

@@ -64,11 +64,6 @@ public:
     void OnBuildEndTrigger() override;
     float GetDelay() const override { return Hastened(GetP3DFloat(0, 0, 0)); }
 
-    static constexpr const char* FactoryKey = "BP_LT_ER";
-
-    /// The resources that the exchanges of a building row take.
-    static std::vector<std::string> InputsOf(const cfg::data::Build& row);
-
 private:
     static constexpr int InputRow = 1;
     static constexpr int OutputRow = 2;

@@ -35,7 +35,7 @@ const SlotMap<std::string, TriggerFactory::Creator>& TriggerFactory::Triggers()
         {"B_S_AA", Make<TB_S_AA>},
         {"BP_S_AA", Make<TBP_S_AA>},
         {"BP_LT_AR", Make<TBP_LT_AR>},
-        {TBP_LT_ER::FactoryKey, Make<TBP_LT_ER>},
+        {"BP_LT_ER", Make<TBP_LT_ER>},
         {"BP_S_FD", Make<TBP_S_FD>},
         {"B_LT_AR", Make<TB_LT_AR>},
         {"B_S_秒概率获取资源", Make<TB_S_MiaoGaiLvHuoQuZiYuan>},

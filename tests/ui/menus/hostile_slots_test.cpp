@@ -57,16 +57,6 @@ HostileSlot Members(const char* name, const char* logged, std::vector<std::pair<
     });
 }
 
-/// A row whose slot file holds the run with one of its stocks set to this amount.
-HostileSlot Stock(const char* name, const char* resource, int amount)
-{
-    return Text(name, "impossible Resource", [resource, amount](const std::string& run) {
-        Engine::DataNode record = Engine::DataNode::ParseJson(run);
-        record.Find("Resource")->Set(resource, Engine::DataNode::FromInteger(amount));
-        return record.ToJson();
-    });
-}
-
 /// As a newer version would name the buildings for which the filter holds.
 void Rename(std::vector<Engine::DataNode>& builds, const std::function<bool(const cfg::data::Build&)>& filter)
 {
@@ -113,9 +103,6 @@ const HostileSlot Rows[] = {
     Members("NegativeTechnologyPrice", "impossible NextKeJiZhi", {{"NextKeJiZhi", "-5"}}),
     Members("LeastTechnologyPrice", "impossible NextKeJiZhi", {{"NextKeJiZhi", "-2147483648"}}),
     Members("NegativeMagicPrice", "impossible NextMoFaZhi", {{"NextMoFaZhi", "0"}}),
-    // A soldier takes at most two pieces of leather, when the stock holds one.
-    Stock("LeatherBelowWhatOneSoldierTakes", "PiJia", -2),
-    Stock("NegativeStone", "Stone", -1),
     Members("NegativeTime", "impossible Time", {{"Time", "-1e6"}}),
     Members("TimeBeyondTheClock", "impossible Time", {{"Time", "3e38"}}),
     Members("WavesFoughtBeforeTheyCame", "impossible Time", {{"LevelIndex", "5"}}),
