@@ -54,6 +54,8 @@ int main(int argc, char** argv)
     CLI::App* game = app.add_subcommand("game", "One game of the first country, wave by wave");
     CLI::App* starts = app.add_subcommand("starts", "New games up to their first wave");
     CLI::App* records = app.add_subcommand("records", "Whether continuing takes every record that games save");
+    records->add_option("--first-seed", options.FirstSeed, "Begin the seeds here, such as past those that tests use")
+        ->check(CLI::NonNegativeNumber);
     for (CLI::App* command : {row, game}) {
         command->add_option("level", setup.Level)->required()->check(CLI::IsMember({"D1", "D2", "D3", "D4", "D5"}));
         command->add_flag("--research", setup.IsResearched, "With the whole research tree");

@@ -133,10 +133,10 @@ bool PrintRecords(const SweepOptions& options)
     for (const char* level : {"D1", "D2", "D3", "D4", "D5"}) {
         for (const bool isResearched : {false, true}) {
             for (const std::string& country : options.Countries) {
-                for (int seed = 1; seed <= options.Seeds; ++seed)
+                for (int i = 0; i < options.Seeds; ++i)
                     setups.push_back({.Country = country,
                                       .Level = level,
-                                      .Seed = static_cast<std::uint64_t>(seed),
+                                      .Seed = static_cast<std::uint64_t>(options.FirstSeed) + i,
                                       .IsResearched = isResearched});
             }
         }
@@ -166,6 +166,7 @@ bool PrintRecords(const SweepOptions& options)
     RecordCount total;
     int games = 0;
     int refusing = 0;
+    int belowZero = 0;
     for (std::size_t i = 0; i < setups.size(); ++i) {
         const RecordCount& count = shared[i];
         games += count.IsPlayed ? 1 : 0;
@@ -173,6 +174,7 @@ bool PrintRecords(const SweepOptions& options)
         total.InWeek += count.InWeek;
         total.Refused += count.Refused;
         if (count.BelowZero[0] != '\0') {
+            ++belowZero;
             fmt::print("{} {}{} seed {}: below zero {}\n", setups[i].Country, setups[i].Level,
                        setups[i].IsResearched ? " researched" : "", setups[i].Seed, count.BelowZero.data());
         }
@@ -183,11 +185,13 @@ bool PrintRecords(const SweepOptions& options)
                        count.FirstRefusal.data());
         }
     }
-    fmt::print("{} games ({} played to an end), {} records as each week began and {} within the week; {} refused, "
-               "from {} games\n",
-               setups.size(), games, total.Weekly, total.InWeek, total.Refused, refusing);
+    fmt::print(
+        "{} games ({} played to an end) of seeds {} to {}, {} records as each week began and {} within the week; "
+        "{} refused, from {} games; {} games took a stock below zero\n",
+        setups.size(), games, options.FirstSeed, options.FirstSeed + options.Seeds - 1, total.Weekly, total.InWeek,
+        total.Refused, refusing, belowZero);
     ::munmap(memory, setups.size() * sizeof(RecordCount));
-    return total.Refused == 0;
+    return total.Refused == 0 && belowZero == 0;
 }
 
 void PrintSweepHeader(const SweepOptions& options)
