@@ -6,6 +6,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/markup.h"
+#include "game/mode/game_mode_default.h"
 #include "game/save/game_mode_default_save.h"
 
 namespace Files = Engine::Files;
@@ -47,14 +48,15 @@ bool HasSlotFile(int index)
     return std::filesystem::is_regular_file(SlotFile(index), unknown);
 }
 
-/// The entry of a run that lies in the slot's file, titled as the game titles it; none when the file holds no run.
+/// The entry of a run that lies in the slot's file, titled as the game titles it; none when the file holds no run that
+/// can be continued.
 std::optional<SaveManager::SaveInfo> FindRun(int index)
 {
     const std::filesystem::path file = SlotFile(index);
     try {
         Game::Save::GameModeDefaultSave run;
-        if (run.ReadJson(Files::Read(file, SaveManager::SlotFileLimit)) && run.Save.Builds)
-            return SaveManager::SaveInfo{run.SlotTitle(DayOf(file))};
+        GameModeDefault::ReadRun(run, Files::Read(file, SaveManager::SlotFileLimit), GameModeDefault::MapBoard());
+        return SaveManager::SaveInfo{run.SlotTitle(DayOf(file))};
     } catch (const std::runtime_error& error) {
         Log::Warning("[SaveManager][Initialized] 存档{}无法读取 {}", index, error.what());
     }

@@ -121,8 +121,18 @@ public:
     std::string GetSaveTitle() const;
     /// Saves into slot 0.
     void AutoSaveData();
+    /// What a saved run is read against: the number of stages and of tiles of the board that it is played on.
+    struct RunBoard {
+        int StageCount = 0;
+        int TileCount = 0;
+    };
+    /// The board of the map, as its template lays it out, for a run read while no game is running.
+    static RunBoard MapBoard();
     /// Reads a saved run into `save` as continuing it does, before anything of it is built; throws a `DataError` for
-    /// a run that this board cannot hold or that no game writes.
+    /// a run that the board cannot hold or that no game writes. Whatever else reads a run to list it or to take it in
+    /// reads it so, that it never takes one that cannot be continued.
+    static void ReadRun(GameModeDefaultSave& save, std::string_view text, const RunBoard& board);
+    /// The same against this game's own board.
     void ReadRun(GameModeDefaultSave& save, std::string_view text) const;
 
     // ---- Which neighbours a building needs (rules, neighbours) ----
@@ -235,7 +245,8 @@ public:
     // ---- Walls, land and what can be built (stages) ----
 
     /// The wall column of each stage.
-    std::vector<int> YesStageXTile{4, 8, 11, 14, 17};
+    static constexpr std::array StageWalls{4, 8, 11, 14, 17};
+    std::vector<int> YesStageXTile{StageWalls.begin(), StageWalls.end()};
 
     /// Opens the board up to that stage's wall: the walls before it give way, and land fills the new tiles.
     void SetStageIndex(int index, bool isDelayAnim);

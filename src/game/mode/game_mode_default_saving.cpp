@@ -1,12 +1,16 @@
 #include "config/config_manager.h"
+#include "engine/assets/asset_store.h"
 #include "engine/core/clock.h"
+#include "engine/core/fields.h"
 #include "engine/core/log.h"
+#include "engine/scene/template_source.h"
 #include "foundation/tools/list_tools.h"
 #include "game/buildings/g_build_block_builder.h"
 #include "game/flow/d_beginner_tutorial_procedure.h"
 #include "game/mode/country_helper.h"
 #include "game/mode/game_mode_default.h"
 #include "game/mode/game_tools.h"
+#include "game/mode/template_paths.h"
 #include "game/save/run_ranges.h"
 #include "gas/game/attribute_sets.h"
 #include "services/app_save_manager.h"
@@ -62,7 +66,23 @@ void GameModeDefault::InitNewRun()
         Save->GetKeJis() = {"投矛", "大盾"};
 }
 
-void GameModeDefault::ReadRun(Save::GameModeDefaultSave& save, std::string_view text) const
+GameModeDefault::RunBoard GameModeDefault::MapBoard()
+{
+    const Engine::DataNode map = Engine::ExpandTemplateSource(Engine::Assets().ReadData(TemplatePaths::Map(MapName)));
+    // The mode names its board among the children.
+    const Engine::DataNode& name = map.At("GameModeDefault").At("Block");
+    for (const Engine::DataNode& child : map["children"].AsList()) {
+        const Engine::DataNode* block = child.Find("GBlockGeneral");
+        if (block && child["name"].IsScalar() && child["name"].AsText() == name.AsText()) {
+            Vec2i tiles{0};
+            Engine::ReadValue(block->At("XYCount"), tiles);
+            return {.StageCount = static_cast<int>(StageWalls.size()), .TileCount = tiles.x * tiles.y};
+        }
+    }
+    name.Fail("the map has no board of that name");
+}
+
+void GameModeDefault::ReadRun(Save::GameModeDefaultSave& save, std::string_view text, const RunBoard& board)
 {
     if (!save.ReadJson(text) || !save.Save.Builds)
         throw Engine::DataError("the save holds no run");
@@ -71,11 +91,16 @@ void GameModeDefault::ReadRun(Save::GameModeDefaultSave& save, std::string_view 
         throw Engine::DataError("the save names an unknown country");
     // The record reads any value, but a run that no game reaches is refused here as a damaged save, before any of it
     // is built or played.
-    if (const auto impossible = Save::RunRanges::FindImpossible(save.Save, std::ssize(YesStageXTile)))
+    if (const auto impossible = Save::RunRanges::FindImpossible(save.Save, board.StageCount))
         throw Engine::DataError("the save holds an impossible " + *impossible);
     // Every building stands on a tile of its own, and each entry costs the restore dearly.
-    if (std::ssize(save.GetBuilds()) > Block->X() * Block->Y())
+    if (std::ssize(save.GetBuilds()) > board.TileCount)
         throw Engine::DataError("the save holds more buildings than the board has tiles");
+}
+
+void GameModeDefault::ReadRun(Save::GameModeDefaultSave& save, std::string_view text) const
+{
+    ReadRun(save, text, {.StageCount = static_cast<int>(YesStageXTile.size()), .TileCount = Block->X() * Block->Y()});
 }
 
 void GameModeDefault::LoadRun(std::string_view text)
