@@ -73,11 +73,18 @@ void SaveManager::Initialized()
     for (int index = 0; index < SlotCount; ++index)
         written.push_back(SlotFile(index).filename().string());
     Files::RemoveLeftovers(Files::DataFolder(), written);
-    const std::optional<SaveInfos> stored = ReadSaveInfos();
+    std::optional<SaveInfos> stored = ReadSaveInfos();
+    if (stored)
+        FoundRuns = ListRunsOnDisk(*stored);
     Saves = stored ? *stored : RebuildSaveInfos();
     for (int index = 0; index < SlotCount; ++index)
         _isListed[index] = stored && (*stored)[index];
     _lastAutoSaveRealtime = Engine::Time::RealNow();
+}
+
+std::string SaveManager::SlotName(int index)
+{
+    return index == 0 ? "自动保存" : fmt::format("存档{}", index);
 }
 
 std::string SaveManager::FailureText(const std::exception& error, std::string_view failure)
@@ -100,10 +107,7 @@ std::optional<SaveManager::SaveInfos> SaveManager::ReadSaveInfos()
     if (!Engine::Preferences::Has(KeySave))
         return std::nullopt;
     try {
-        SaveInfos infos = ParseSaveInfos(text);
-        if (Engine::Preferences::WasRepeated(KeySave))
-            ListRunsOnDisk(infos);
-        return infos;
+        return ParseSaveInfos(text);
     } catch (const Engine::DataError& error) {
         Log::Error("[SaveManager][GetOrInitSaveInfos] 存档列表损坏 {}", error.what());
     }
@@ -125,21 +129,25 @@ SaveManager::SaveInfos SaveManager::ParseSaveInfos(std::string_view text)
     return Engine::FromData<SaveInfos>(list, {.IsLenient = true});
 }
 
-// The settings stated the list more than once, and the one kept may be older than the runs on disk.
-void SaveManager::ListRunsOnDisk(SaveInfos& infos)
+// A list that the settings stated more than once may be older than the runs on disk, and so may one whose own write
+// failed, or was cut short after the slot's file had been written.
+std::vector<int> SaveManager::ListRunsOnDisk(SaveInfos& infos)
 {
-    bool isFound = false;
+    const char* cause = Engine::Preferences::WasRepeated(KeySave) ? "存档列表重复，" : "存档列表未列出";
+    std::vector<int> found;
     for (int index = 0; index < SlotCount; ++index) {
         if (infos[index] || !HasSlotFile(index))
             continue;
         infos[index] = FindRun(index);
-        isFound |= infos[index].has_value();
-        Log::Warning("[SaveManager][Initialized] 存档列表重复，存档{}{}", index, infos[index] ? "已找回" : "未列入");
+        if (infos[index])
+            found.push_back(index);
+        Log::Warning("[SaveManager][Initialized] {}存档{}，{}", cause, index, infos[index] ? "已找回" : "未列入");
     }
     // Or the next start would hide them again.
-    if (isFound)
+    if (!found.empty())
         Engine::Guard("listing the runs found",
                       [&] { Engine::Preferences::SetText(KeySave, Engine::ToJsonText(infos)); });
+    return found;
 }
 
 SaveManager::SaveInfos SaveManager::RebuildSaveInfos()

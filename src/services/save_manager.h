@@ -3,7 +3,11 @@
 #include "engine/core/task.h"
 #include "foundation/singleton_scene.h"
 
+#include <array>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 /// Keeps the four save slots and the profile file, and packs them for the cloud. A slot's text lies in a file of its
 /// own, and the list of titles in the preferences. A write that fails throws `IoError`.
@@ -28,8 +32,11 @@ public:
 
     /// One entry for each slot; none for an empty one.
     SaveInfos Saves = SaveInfos(SlotCount);
+    /// The slots whose runs the stored list left out, and that the start listed again, for the player to be told.
+    std::vector<int> FoundRuns;
 
-    /// Takes the stored list; when it is missing or damaged, lists the slot files that hold a run.
+    /// Takes the stored list, and lists again a slot that it leaves empty while its file holds a run that can be
+    /// continued; when the list is missing or damaged, lists the slot files that hold such a run.
     void Initialized();
     /// The stored list, always of `SlotCount` entries: empty ones when it is missing or damaged.
     static SaveInfos GetOrInitSaveInfos();
@@ -54,6 +61,8 @@ public:
     /// empty when it was read.
     std::filesystem::path SetUnreadableAppSaveFileAside();
 
+    /// The slot as the save screens name it to the player.
+    static std::string SlotName(int index);
     /// What the player is told of a save that failed: `failure`, and the file that stood in its way where one did.
     static std::string FailureText(const std::exception& error, std::string_view failure = "保存失败");
 
@@ -68,7 +77,8 @@ private:
     static std::optional<SaveInfos> ReadSaveInfos();
     static SaveInfos ParseSaveInfos(std::string_view text);
     static SaveInfos RebuildSaveInfos();
-    static void ListRunsOnDisk(SaveInfos& infos);
+    /// Answers the slots found.
+    static std::vector<int> ListRunsOnDisk(SaveInfos& infos);
     void WriteSaveInfos(const SaveInfos& saves);
     void KeepUnlistedFile(int index) const;
     void KeepUnreadableAppSaveFile();

@@ -412,6 +412,57 @@ TEST_F(DamagedFiles, AFileThatTheListDoesNotNameIsSetAsideAndAnIdCutShortIsNotTa
     EXPECT_THAT(Engine::Preferences::GetText("LocalAccountId"), testing::MatchesRegex("[0-9a-f]{32}"));
 }
 
+// The list was written stale, or its own write failed after the run's: the run is neither hidden behind an empty slot
+// nor written over by the next save into it. What could not be continued stays out of the list, as it lies.
+TEST_F(DamagedFiles, ARunThatTheListLeavesOutIsListedAgainUnderItsOwnTitleAndToldOnce)
+{
+    LaunchAsVeteran();
+    const std::string listed = Run("listed");
+    SaveManager::Instance().SaveDataFile(0, listed, "标题");
+    const std::string found = Run("found", [](DataNode& run) { run.Set("Time", DataNode::FromInteger(630)); });
+    const std::string cut = found.substr(0, found.size() / 2);
+    const std::string impossible =
+        Run("impossible", [](DataNode& run) { run.Set("StageIndex", DataNode::FromInteger(9)); });
+    Files::Write(SlotFile(1), impossible);
+    Files::Write(SlotFile(2), found);
+    Files::Write(SlotFile(3), cut);
+    const auto expectFilesKept = [&] {
+        const std::string runs[] = {listed, impossible, found, cut};
+        for (int slot = 0; slot < SaveManager::SlotCount; ++slot)
+            EXPECT_EQ(Files::Read(SlotFile(slot)), runs[slot]) << slot;
+        EXPECT_FALSE(Files::Exists(SlotFile(1) += ".unlisted"));
+    };
+    Game::Save::GameModeDefaultSave run;
+    run.ReadJson(found);
+    const std::string title = run.SlotTitle({});
+    const auto expectListed = [&] {
+        Ui.TapText("继续游戏");
+        EXPECT_THAT(UiDriver::Text("SaveReadPanel/Slot0"), HasSubstr("标题"));
+        EXPECT_THAT(UiDriver::Text("SaveReadPanel/Slot1"), HasSubstr("空存档"));
+        EXPECT_THAT(UiDriver::Text("SaveReadPanel/Slot2"), HasSubstr(title.substr(title.find('\n'))));
+        EXPECT_THAT(UiDriver::Text("SaveReadPanel/Slot3"), HasSubstr("空存档"));
+        expectFilesKept();
+    };
+
+    Launch();
+    Ui.WaitUntilShown("MessageBoxPanel");
+    EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"), HasSubstr("存档列表漏掉了存档2，已按存档中的进度重新列入。"));
+    EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"), testing::Not(testing::ContainsRegex("存档[13]")));
+    Ui.TapText("确认");
+    expectListed();
+    EXPECT_THAT(Engine::Preferences::GetText(SaveManager::KeySave),
+                testing::MatchesRegex(R"(\[\{"Title":"标题"\},null,\{"Title":".+"\},null\])"));
+
+    Launch();
+    EXPECT_FALSE(UiDriver::IsShown("MessageBoxPanel")) << "the player is told once";
+    expectListed();
+    Ui.Tap("SaveReadPanel/Slot2");
+    Ui.Tap("SaveReadPanel/Load");
+    FinishLoading();
+    EXPECT_FALSE(Mode().Info.IsMainUI);
+    EXPECT_EQ(Mode().Save->GetId(), "found");
+}
+
 TEST_F(DamagedFiles, ADamagedProfileIsToldWithWhereItsCopyLies)
 {
     WriteVeteran();

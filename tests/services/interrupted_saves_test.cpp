@@ -1,6 +1,7 @@
 // TARNHOLM_KILLS=200 makes a long trial of this.
 
 #include "engine/core/number_text.h"
+#include "game/save/game_mode_default_save.h"
 #include "game/save/sample_runs.h"
 #include "services/app_save_manager.h"
 #include "services/save_manager.h"
@@ -83,6 +84,16 @@ private:
 
 class InterruptedSaves : public GameFixture {
 protected:
+    static testing::Matcher<std::optional<std::string>> OwnTitle(const std::optional<std::string>& run)
+    {
+        if (!run || run->empty())
+            return testing::Eq(std::nullopt);
+        Game::Save::GameModeDefaultSave record;
+        record.ReadJson(*run);
+        const std::string title = record.SlotTitle({});
+        return testing::Optional(testing::EndsWith(title.substr(title.find('\n'))));
+    }
+
     /// What a write or a kept copy cut short by the kill has left beside its file.
     std::vector<std::string> LeftBehind() const
     {
@@ -144,7 +155,9 @@ TEST_F(InterruptedSaves, LeaveEveryFileInItsOldOrItsNewState)
         const Stored found = Stored::Read();
         EXPECT_THAT(found.GongXun, AnyOf(before.GongXun, after.GongXun));
         for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
-            EXPECT_THAT(found.Titles[slot], AnyOf(before.Titles[slot], after.Titles[slot]));
+            // A kill between a run's file and the list leaves the run out of the list, and the launch lists it again
+            // under its own title: the week and the people.
+            EXPECT_THAT(found.Titles[slot], AnyOf(before.Titles[slot], after.Titles[slot], OwnTitle(found.Runs[slot])));
             EXPECT_TRUE(found.Runs[slot] == before.Runs[slot] || found.Runs[slot] == after.Runs[slot])
                 << "slot " << slot << " after change " << interrupted;
         }

@@ -261,7 +261,8 @@ void MainPanel::ShowNotice()
     }
 }
 
-/// Once, after a start that found the settings or the profile damaged, or could not read them, and set them aside.
+/// Once, after a start that found the settings or the profile damaged, or could not read them, and set them aside, or
+/// found runs that the list of slots had left out.
 bool MainPanel::ShowDamageNotice()
 {
     if (std::exchange(_isDamageTold, true))
@@ -278,6 +279,12 @@ bool MainPanel::ShowDamageNotice()
     if (const auto copy = SaveManager::Instance().SetUnreadableAppSaveFileAside(); !copy.empty()) {
         lines.push_back("局外存档无法读取，功勋、荣誉、研究、成就和新手教程进度已重置。原文件已另存为：\n" +
                         Engine::EscapeMarkup(copy.string()));
+    }
+    if (const std::vector<int>& found = SaveManager::Instance().FoundRuns; !found.empty()) {
+        std::vector<std::string> slots;
+        for (const int slot : found)
+            slots.push_back(SaveManager::SlotName(slot));
+        lines.push_back(fmt::format("存档列表漏掉了{}，已按存档中的进度重新列入。", Engine::Join(slots, "、")));
     }
     if (lines.empty())
         return false;
