@@ -74,6 +74,13 @@ void AppSaveManager::SetData(AppSaveData data)
     Event::Bus().TriggerEvent<Event::UpdateSaveDataEvent>();
 }
 
+void AppSaveManager::TakeRestored(AppSaveData data)
+{
+    Data = std::move(data);
+    ApplyVolumes();
+    Event::Bus().TriggerEvent<Event::UpdateSaveDataEvent>();
+}
+
 void AppSaveManager::Save()
 {
     SaveManager::Instance().AppSaveDataFile(ProfileRanges::Write(Data));

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-/// Owns the profile. Nothing but `Save` and `SetData` writes its file. The lists and maps that it hands out are the
-/// live ones: `SetData` replaces them, so keep none across a wait or a message.
+/// Owns the profile. Nothing but `Save`, `SetData` and the cloud restore writes its file. The lists and maps that it
+/// hands out are the live ones: `SetData` replaces them, so keep none across a wait or a message.
 class AppSaveManager final : public Velmor::Tools::SingletonScene<AppSaveManager> {
 public:
     using Keys = AppSaveData::Keys;
@@ -31,6 +31,9 @@ public:
     /// Reads the profile, or begins a new one, and applies its sound settings.
     void Initialized();
     void SetData(AppSaveData data);
+    /// Takes a profile whose file has been written already, by the cloud restore: applies its sound settings and
+    /// tells the screens, as `SetData` does.
+    void TakeRestored(AppSaveData data);
     /// Throws `IoError`, or `DataError` for a profile that the next start would refuse, which is not written: the file
     /// keeps what it held.
     void Save();

@@ -9,6 +9,8 @@
 #include "game/mode/game_mode_default.h"
 #include "game/save/game_mode_default_save.h"
 
+#include <ranges>
+
 namespace Files = Engine::Files;
 
 namespace {
@@ -61,6 +63,47 @@ std::optional<SaveManager::SaveInfo> FindRun(int index)
         Log::Warning("[SaveManager][Initialized] 存档{}无法读取 {}", index, error.what());
     }
     return std::nullopt;
+}
+
+/// One file that the restore writes, or removes where it has no bytes, and what it replaces.
+struct Replacement {
+    std::filesystem::path File;
+    std::optional<std::string> Bytes;
+    /// Where the bytes wait until every file can be put in place.
+    std::filesystem::path Staged;
+    /// A second name of the file that it replaces, or a copy of its bytes where the file system has no second names.
+    std::filesystem::path Kept;
+    std::optional<std::string> KeptBytes;
+    bool WasThere = false;
+    bool IsInPlace = false;
+};
+
+/// Whatever lies at the name: a link that leads nowhere, or a pipe, is put back as well.
+bool LiesThere(const std::filesystem::path& file, bool& isFolder)
+{
+    std::error_code unknown;
+    const auto status = std::filesystem::symlink_status(file, unknown);
+    isFolder = std::filesystem::is_directory(status);
+    return std::filesystem::exists(status);
+}
+
+void PutBack(Replacement& file)
+{
+    if (!file.Staged.empty())
+        Engine::Guard("removing a restored file", [&] { Engine::Files::Remove(file.Staged); });
+    if (!file.IsInPlace) {
+        if (!file.Kept.empty())
+            Engine::Guard("removing a kept file", [&] { Engine::Files::Remove(file.Kept); });
+        return;
+    }
+    Engine::Guard("putting a file back", [&] {
+        if (!file.Kept.empty())
+            Engine::Files::Rename(file.Kept, file.File);
+        else if (file.KeptBytes)
+            Engine::Files::Write(file.File, *file.KeptBytes);
+        else if (!file.WasThere)
+            Engine::Files::Remove(file.File);
+    });
 }
 
 } // namespace
@@ -282,6 +325,55 @@ void SaveManager::ClearAppSaveFile()
 std::filesystem::path SaveManager::SetAppSaveFileAside()
 {
     return Files::SetAside(ProfileFile());
+}
+
+// All or nothing: every file is written first under a name of its own, and only then are they put in place, the list
+// last. A failure on the way puts back each file that was replaced.
+void SaveManager::WriteRestored(const std::string& profile, const SaveInfos& infos,
+                                const std::vector<std::string>& texts)
+{
+    KeepUnreadableAppSaveFile();
+    std::vector<Replacement> files;
+    files.push_back({.File = ProfileFile(), .Bytes = profile});
+    for (int index = 0; index < SlotCount; ++index) {
+        KeepUnlistedFile(index);
+        files.push_back({.File = SlotFile(index)});
+        if (!texts[index].empty())
+            files.back().Bytes = texts[index];
+    }
+    try {
+        for (Replacement& file : files) {
+            if (file.Bytes) {
+                file.Staged = file.File.parent_path() / Files::OwnName(file.File, "new");
+                Files::Write(file.Staged, *file.Bytes);
+            }
+        }
+        for (Replacement& file : files) {
+            bool isFolder = false;
+            file.WasThere = LiesThere(file.File, isFolder);
+            // A folder in the way stays, and stops the restore below.
+            if (file.WasThere && !isFolder) {
+                file.Kept = Files::TryKeep(file.File);
+                if (file.Kept.empty())
+                    file.KeptBytes = Files::Read(file.File);
+            }
+        }
+        for (Replacement& file : files) {
+            if (file.Bytes)
+                Files::Rename(file.Staged, file.File);
+            else
+                Files::Remove(file.File);
+            file.Staged.clear();
+            file.IsInPlace = true;
+        }
+        Engine::Preferences::SetText(KeySave, Engine::ToJsonText(infos));
+    } catch (...) {
+        for (Replacement& file : files | std::views::reverse)
+            PutBack(file);
+        throw;
+    }
+    for (const Replacement& file : files)
+        Engine::Guard("removing a replaced file", [&] { RemoveIfKept(file.Kept); });
 }
 
 void SaveManager::WriteSaveInfos(const SaveInfos& saves)

@@ -68,7 +68,10 @@ public:
 
     /// Puts the profile and all slots into the cloud as one package, or restores them from it.
     bool UploadCloudStorage(const std::string& filePath);
-    bool ReaderCloudStorage(const std::string& filePath);
+    /// All or nothing. A package is refused, and nothing changed, unless the start and continuing a run would take
+    /// each of its members as they stand; `refusal`, where given, then receives what was wrong in the player's words.
+    /// A write that fails puts back every file that it replaced, and throws.
+    bool ReaderCloudStorage(const std::string& filePath, std::string* refusal = nullptr);
     /// Uploads at most once an hour. A failure is only logged.
     Task<> TryAutoSaveCloudStorage();
 
@@ -81,6 +84,7 @@ private:
     static std::vector<int> ListRunsOnDisk(SaveInfos& infos);
     void WriteSaveInfos(const SaveInfos& saves);
     void KeepUnlistedFile(int index) const;
+    void WriteRestored(const std::string& profile, const SaveInfos& infos, const std::vector<std::string>& texts);
     void KeepUnreadableAppSaveFile();
     Task<> AutoSaveCloudStorage();
 

@@ -3,6 +3,9 @@
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "game/mode/game_mode_default.h"
+#include "game/save/game_mode_default_save.h"
 #include "services/app.h"
 #include "services/app_save_manager.h"
 #include "services/cos_manager.h"
@@ -24,15 +27,17 @@ struct CloudPackage {
     DESCRIBE_FIELDS(AppSave, SaveInfos, SaveData)
 };
 
-/// Four slots, and a title for every run that a slot can hold.
-bool IsConsistent(const SaveManager::SaveInfos& infos, const RunTexts& texts)
-{
-    const auto fits = [](const auto& info, const std::string& text) {
-        return (info || text.empty()) && text.size() <= SaveManager::SlotFileLimit;
-    };
-    return infos.size() == SaveManager::SlotCount &&
-           std::equal(infos.begin(), infos.end(), texts.begin(), texts.end(), fits);
-}
+/// What was wrong with a package, in the player's words, and for the log.
+struct Damage {
+    std::vector<std::string> Members;
+    std::vector<std::string> Reasons;
+
+    void Add(std::string member, std::string_view reason)
+    {
+        Reasons.push_back(fmt::format("{}: {}", member, reason));
+        Members.push_back(std::move(member));
+    }
+};
 
 } // namespace
 
@@ -48,40 +53,89 @@ bool SaveManager::UploadCloudStorage(const std::string& filePath)
     return true;
 }
 
-bool SaveManager::ReaderCloudStorage(const std::string& filePath)
+bool SaveManager::ReaderCloudStorage(const std::string& filePath, std::string* refusal)
 {
-    std::optional<AppSaveData> profile;
-    std::optional<SaveInfos> infos;
-    std::optional<RunTexts> texts;
+    CloudPackage package;
     try {
         const auto bytes = CosManager::Instance().GetBytes(filePath);
         if (!bytes)
             throw Engine::IoError("nothing was downloaded");
-        const auto package = Engine::FromJsonText<CloudPackage>(*bytes).value_or(CloudPackage());
-        // Taken only as the start would take it, and only when it can be written back.
-        profile = ProfileRanges::Read(package.AppSave);
-        if (profile)
-            ProfileRanges::Write(*profile);
-        infos = Engine::FromJsonText<SaveInfos>(package.SaveInfos);
-        texts = Engine::FromJsonText<RunTexts>(package.SaveData);
+        package = Engine::FromJsonText<CloudPackage>(*bytes).value_or(CloudPackage());
     } catch (const std::runtime_error& error) {
         // The message, a blank, and then no stack trace: the error does not carry one.
         Log::Error("[SaveManager][ReaderCloudStorage] 读取失败 {} ", error.what());
-        return false;
-    }
-    if (!profile || !infos || !texts || !IsConsistent(*infos, *texts)) {
-        Log::Error("[SaveManager][ReaderCloudStorage] 读取失败");
+        if (refusal && !dynamic_cast<const Engine::IoError*>(&error))
+            *refusal = "云存档已损坏";
         return false;
     }
 
-    AppSaveManager::Instance().SetData(std::move(*profile));
-    // The list is written with each slot, not once ahead of them, so that it never names a run not yet written.
-    for (int index = 0; index < SlotCount; ++index) {
-        if ((*texts)[index].empty())
-            RemoveDataFile(index);
-        else
-            SaveDataFile(index, (*texts)[index], (*infos)[index]->Title);
+    // Each member is read as the start reads its file, and each run as continuing it reads it: nothing is taken that
+    // the next start would set aside, or that could not be continued.
+    Damage damage;
+    std::optional<AppSaveData> profile;
+    std::string profileText;
+    try {
+        if (package.AppSave.size() > ProfileFileLimit)
+            throw Engine::DataError(fmt::format("longer than {} bytes", ProfileFileLimit));
+        profile = ProfileRanges::Read(package.AppSave);
+        if (!profile)
+            throw Engine::DataError("there is none");
+        profileText = ProfileRanges::Write(*profile);
+    } catch (const std::runtime_error& error) {
+        damage.Add("局外存档", error.what());
     }
+    SaveInfos infos(SlotCount);
+    bool areSlotsRead = true;
+    try {
+        infos = ParseSaveInfos(package.SaveInfos);
+    } catch (const std::runtime_error& error) {
+        damage.Add("存档列表", error.what());
+        areSlotsRead = false;
+    }
+    RunTexts texts(SlotCount);
+    try {
+        const Engine::DataNode list = Engine::DataNode::ParseJson(package.SaveData);
+        if (!list.IsList() || list.Items().size() != SlotCount)
+            list.Fail(fmt::format("expected a list of {} slots", SlotCount));
+        for (int index = 0; index < SlotCount; ++index) {
+            const Engine::DataNode& text = list.Items()[index];
+            if (text.GetKind() != Engine::DataNode::Kind::Text)
+                text.Fail("expected the text of a run");
+            texts[index] = text.AsText();
+        }
+    } catch (const std::runtime_error& error) {
+        damage.Add("存档", error.what());
+        areSlotsRead = false;
+    }
+    if (areSlotsRead) {
+        const GameModeDefault::RunBoard board = GameModeDefault::MapBoard();
+        for (int index = 0; index < SlotCount; ++index) {
+            try {
+                // The list names each run, and nothing else.
+                if (infos[index].has_value() != !texts[index].empty())
+                    throw Engine::DataError(infos[index] ? "a title without a run" : "a run without a title");
+                if (texts[index].size() > SlotFileLimit)
+                    throw Engine::DataError(fmt::format("longer than {} bytes", SlotFileLimit));
+                Game::Save::GameModeDefaultSave run;
+                if (!texts[index].empty())
+                    GameModeDefault::ReadRun(run, texts[index], board);
+            } catch (const std::runtime_error& error) {
+                damage.Add(SlotName(index), error.what());
+            }
+        }
+    }
+    if (!damage.Members.empty()) {
+        Log::Error("[SaveManager][ReaderCloudStorage] 读取失败 {}", Engine::Join(damage.Reasons, "; "));
+        if (refusal)
+            *refusal = fmt::format("云存档中的{}已损坏", Engine::Join(damage.Members, "、"));
+        return false;
+    }
+
+    WriteRestored(profileText, infos, texts);
+    Saves = std::move(infos);
+    for (int index = 0; index < SlotCount; ++index)
+        _isListed[index] = Saves[index].has_value();
+    AppSaveManager::Instance().TakeRestored(std::move(*profile));
     return true;
 }
 

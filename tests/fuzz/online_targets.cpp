@@ -37,7 +37,8 @@ public:
     std::vector<std::string> Seeds() override
     {
         AppSaveManager::Instance().Save();
-        SaveManager::Instance().SaveDataFile(1, R"({"Id":"run","Time":1.5,"Builds":[{"X":1,"Info":"101"}]})", "第1周");
+        SaveManager::Instance().SaveDataFile(
+            1, R"({"Id":"run","Time":1.5,"RenKoCount":1,"Builds":[{"X":1,"Info":"101"}]})", "第1周");
         return {PackedFiles()};
     }
 

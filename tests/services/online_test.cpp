@@ -1,6 +1,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
+#include "game/save/sample_runs.h"
 #include "services/app.h"
 #include "services/app_save_manager.h"
 #include "services/cos_manager.h"
@@ -148,7 +149,8 @@ TEST_F(Online, ACloudSaveMovesToAnotherInstallation)
     LogIn();
     AppSaveManager::Instance().AddTechOutsider("援军");
     AppSaveManager::Instance().Save();
-    Slots().SaveDataFile(2, R"({"Id":"a"})", "第3周");
+    const std::string run = Game::Save::SampleRuns::Backdrop();
+    Slots().SaveDataFile(2, run, "第3周");
     ASSERT_TRUE(Slots().UploadCloudStorage(*User().CloudPackagePath()));
     EXPECT_EQ(Server.Last().target, "/bucket/saves/%E7%8E%A9%E5%AE%B6%201");
     EXPECT_THAT(Server.Last().get_header_value("Authorization"), HasSubstr("/ap-guangzhou/s3/aws4_request"));
@@ -159,7 +161,7 @@ TEST_F(Online, ACloudSaveMovesToAnotherInstallation)
     ASSERT_TRUE(Slots().ReaderCloudStorage(*User().CloudPackagePath()));
     LogIn();
     EXPECT_EQ(AppSaveManager::Instance().GetTechOutsiders(), std::vector<std::string>{"援军"});
-    EXPECT_EQ(Slots().ReadDataFile(2), R"({"Id":"a"})");
+    EXPECT_EQ(Slots().ReadDataFile(2), run);
     EXPECT_FALSE(Slots().Saves[1]);
 }
 

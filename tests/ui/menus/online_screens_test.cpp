@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/widgets/label.h"
 #include "game/flow/profile_progress.h"
+#include "game/save/sample_runs.h"
 #include "services/net/object_store.h"
 #include "services/save_manager.h"
 #include "support/game/menu_fixture.h"
@@ -124,11 +125,11 @@ TEST_F(OnlineScreens, TheCloudSaveGoesUpAndComesBack)
     EXPECT_EQ(ToastText(), "读取次数不足");
 }
 
-// The restore writes every file, and the player learns which one stood in its way.
+// The restore stops at a file in the way, and the player learns which one stood there.
 TEST_F(OnlineScreens, ARestoreThatAFileStandsInTheWayOfNamesIt)
 {
     OpenCloudSettings(R"({"urls": ["save"], "autoSaveTime": 1})");
-    SaveManager::Instance().SaveDataFile(1, "a run", "旧存档");
+    SaveManager::Instance().SaveDataFile(1, Game::Save::SampleRuns::Backdrop(), "旧存档");
     Ask("Upload");
     ASSERT_EQ(ToastText(), "上传存档成功");
     const std::filesystem::path slot = DataFolder() / "SaveManager_Save_1.save";

@@ -53,7 +53,11 @@ Task<> Restore()
     const auto path = UserManager::Instance().CloudPackagePath();
     if (path)
         co_await App::ApiUploadReaderToCloudStorage();
-    Toast(path && SaveManager::Instance().ReaderCloudStorage(*path) ? "读取存档成功" : "读取存档失败");
+    std::string refusal;
+    if (path && SaveManager::Instance().ReaderCloudStorage(*path, &refusal))
+        Toast("读取存档成功");
+    else
+        Toast(refusal.empty() ? "读取存档失败" : "读取存档失败：" + refusal);
 }
 
 /// Sees a transfer through, and then fetches the day's counts, whatever came of it.

@@ -1,0 +1,293 @@
+#include "engine/core/data_node.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "game/save/sample_runs.h"
+#include "services/cos_manager.h"
+#include "services/save_manager.h"
+#include "services/test_server.h"
+#include "services/user_manager.h"
+#include "support/game/menu_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace {
+
+namespace Files = Engine::Files;
+using Engine::DataNode;
+
+/// The package's three members, each a JSON text of its own.
+struct Members {
+    std::string AppSave;
+    std::string SaveInfos;
+    std::string SaveData;
+
+    static Members Of(const std::string& package)
+    {
+        const DataNode members = DataNode::ParseJson(package);
+        return {members["AppSave"].AsText(), members["SaveInfos"].AsText(), members["SaveData"].AsText()};
+    }
+
+    std::string ToPackage() const
+    {
+        DataNode package(DataNode::Kind::Map);
+        package.Set("AppSave", DataNode::FromText(AppSave));
+        package.Set("SaveInfos", DataNode::FromText(SaveInfos));
+        package.Set("SaveData", DataNode::FromText(SaveData));
+        return package.ToJson();
+    }
+
+    std::string Run(int slot) const { return DataNode::ParseJson(SaveData).Items().at(slot).AsText(); }
+
+    void SetRun(int slot, std::string text)
+    {
+        DataNode texts = DataNode::ParseJson(SaveData);
+        texts.Items().at(slot) = DataNode::FromText(std::move(text));
+        SaveData = texts.ToJson();
+    }
+
+    void SetTitle(int slot, const char* title)
+    {
+        DataNode titles = DataNode::ParseJson(SaveInfos);
+        DataNode entry;
+        if (title)
+            entry.Set("Title", DataNode::FromText(title));
+        titles.Items().at(slot) = std::move(entry);
+        SaveInfos = titles.ToJson();
+    }
+};
+
+/// A change made to the package in the store, and what the player is then told.
+struct Damage {
+    std::string Name;
+    std::function<void(Members&)> Change;
+    std::string Told;
+};
+
+/// The cloud restore of the settings screen, against a game server and an object store on the loopback address.
+class CloudRestore : public MenuFixture {
+protected:
+    static constexpr const char* Package = "/bucket/saves/1";
+
+    TestServer Server;
+
+    void SetUp() override
+    {
+        Server.Answer("/getCloudStorageData",
+                      R"({"data":{"urls":["saves/1"],"todayUploadTimes":0,"todayDownloadTimes":0,"autoSaveTime":1}})");
+    }
+
+    void TearDown() override { RestartEngine(); }
+
+    void OpenCloudSettings()
+    {
+        WriteVeteran();
+        Launch({.ServerAddress = Server.Address, .StorageEndpoint = Server.Address, .StorageBucket = "bucket"});
+        Until([] { return UserManager::Instance().NickName() && CosManager::Instance().HasCredentials(); });
+        Ui.Tap("MainPanel/Settings");
+        Until([] { return IsUsable("Restore"); });
+    }
+
+    /// Steps until the condition holds, leaving the server real time to answer.
+    void Until(const std::function<bool()>& condition)
+    {
+        Ui.WaitFor(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return condition();
+            },
+            60);
+    }
+
+    /// Steps until no request has come for a while: the screen has had every reply.
+    void Quiet()
+    {
+        using Clock = std::chrono::steady_clock;
+        int received = -1;
+        for (auto quietSince = Clock::now(); Clock::now() - quietSince < std::chrono::milliseconds(300);) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (std::exchange(received, Server.RequestCount()) != received)
+                quietSince = Clock::now();
+        }
+    }
+
+    /// Restores as the player does, and answers what the screen then tells.
+    std::string Restore()
+    {
+        const int downloads = Server.CountOf(Package);
+        Ui.Tap("Restore");
+        Ui.Tap("MessageBoxPanel/Line1/Button");
+        // The dialog stays until the restore has ended.
+        Until([&] { return Server.CountOf(Package) > downloads && !UiDriver::IsShown("MessageBoxPanel"); });
+        return ToastText();
+    }
+
+    /// Every file of the data folder, with its bytes, and each folder in it with what it holds.
+    std::map<std::string, std::string> Stored() const
+    {
+        std::map<std::string, std::string> stored;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder())) {
+            const std::string name = std::filesystem::relative(entry.path(), DataFolder()).string();
+            stored[name] = entry.is_regular_file() ? Files::Read(entry.path()) : "(folder)";
+        }
+        return stored;
+    }
+
+    std::filesystem::path SlotFile(int slot) const
+    {
+        return DataFolder() / fmt::format("SaveManager_Save_{}.save", slot);
+    }
+
+    /// The menu's sample run as the run of that id, begun that many seconds later.
+    static std::string Run(const std::string& id, int seconds)
+    {
+        DataNode run = DataNode::ParseJson(Game::Save::SampleRuns::Backdrop());
+        run.Set("Id", DataNode::FromText(id));
+        run.Set("Time", DataNode::FromInteger(154 + seconds));
+        return run.ToJson();
+    }
+
+    /// Uploads a run in every slot and a purse of 40 GongXun, then leaves other runs in slots 0 and 2 and 77 GongXun;
+    /// answers the package.
+    std::string UploadThenPlayOn()
+    {
+        SaveManager& slots = SaveManager::Instance();
+        for (int slot = 0; slot < SaveManager::SlotCount; ++slot)
+            slots.SaveDataFile(slot, Run(fmt::format("uploaded {}", slot), 10 * slot), fmt::format("上传的{}", slot));
+        Profile().GetResource()["GongXun"] = 40;
+        Profile().Save();
+        Ui.Tap("Upload");
+        Until([] { return ToastText() == "上传存档成功"; });
+        Quiet();
+
+        Profile().GetResource()["GongXun"] = 77;
+        Profile().Save();
+        slots.SaveDataFile(0, Run("local 0", 100), "本地0");
+        slots.SaveDataFile(2, Run("local 2", 200), "本地2");
+        slots.RemoveDataFile(1);
+        slots.RemoveDataFile(3);
+        return Server.Last(Package).body;
+    }
+
+    /// Nothing has changed, on disk or in memory, since the files were as stored.
+    void ExpectUnchanged(const std::map<std::string, std::string>& stored)
+    {
+        EXPECT_EQ(Stored(), stored);
+        EXPECT_EQ(Profile().GetResourceValue("GongXun"), 77);
+        const SaveManager::SaveInfos& saves = SaveManager::Instance().Saves;
+        EXPECT_TRUE(saves[0] && saves[0]->Title == "本地0" && !saves[1] && saves[2] && saves[2]->Title == "本地2" &&
+                    !saves[3]);
+    }
+};
+
+TEST_F(CloudRestore, RefusesAPackageWithAnyMemberThatALocalLoadWouldRefuseAndNamesIt)
+{
+    OpenCloudSettings();
+    const std::string uploaded = UploadThenPlayOn();
+    const std::map<std::string, std::string> stored = Stored();
+
+    const auto told = [](const std::string& member) { return "读取存档失败：云存档中的" + member + "已损坏"; };
+    std::vector<Damage> damages = {
+        {"the profile cut", [](Members& members) { members.AppSave.resize(members.AppSave.size() / 2); },
+         told("局外存档")},
+        {"the profile as a list", [](Members& members) { members.AppSave = "[" + members.AppSave + "]"; },
+         told("局外存档")},
+        {"a purse as a list", [](Members& members) { members.AppSave = R"({"Resource":[40]})"; }, told("局外存档")},
+        {"a purse below zero", [](Members& members) { members.AppSave = R"({"Resource":{"RongYu":-5}})"; },
+         told("局外存档")},
+        {"no profile", [](Members& members) { members.AppSave = ""; }, told("局外存档")},
+        {"the list cut", [](Members& members) { members.SaveInfos.resize(members.SaveInfos.size() / 2); },
+         told("存档列表")},
+        {"a title as a number", [](Members& members) { members.SaveInfos = R"([{"Title":7},null,null,null])"; },
+         told("存档列表")},
+        {"the runs as numbers", [](Members& members) { members.SaveData = "[1,2,3,4]"; }, told("存档")},
+        {"a run without its title", [](Members& members) { members.SetTitle(2, nullptr); }, told("存档2")},
+        {"a title without its run", [](Members& members) { members.SetRun(3, ""); }, told("存档3")},
+        {"an unknown country",
+         [](Members& members) {
+             DataNode run = DataNode::ParseJson(members.Run(2));
+             run.Set("Country", DataNode::FromText("火星"));
+             members.SetRun(2, run.ToJson());
+         },
+         told("存档2")},
+        {"a stage beyond the last",
+         [](Members& members) {
+             DataNode run = DataNode::ParseJson(members.Run(1));
+             run.Set("StageIndex", DataNode::FromInteger(9));
+             members.SetRun(1, run.ToJson());
+         },
+         told("存档1")},
+        {"the profile and two runs cut",
+         [](Members& members) {
+             members.AppSave.resize(100);
+             for (const int slot : {1, 3})
+                 members.SetRun(slot, members.Run(slot).substr(0, 100));
+         },
+         told("局外存档、存档1、存档3")},
+    };
+    for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
+        const std::string name = SaveManager::SlotName(slot);
+        damages.push_back({name + " cut",
+                           [slot](Members& members) {
+                               members.SetRun(slot, members.Run(slot).substr(0, members.Run(slot).size() / 2));
+                           },
+                           told(name)});
+        damages.push_back({name + " in a list",
+                           [slot](Members& members) { members.SetRun(slot, "[" + members.Run(slot) + "]"); },
+                           told(name)});
+    }
+
+    ExpectError("读取失败");
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.Name);
+        Members members = Members::Of(uploaded);
+        damage.Change(members);
+        Server.Answer(Package, members.ToPackage());
+        EXPECT_EQ(Restore(), damage.Told);
+        ExpectUnchanged(stored);
+    }
+
+    Server.Answer(Package, "{\"AppSave\":");
+    EXPECT_EQ(Restore(), "读取存档失败：云存档已损坏");
+    ExpectUnchanged(stored);
+
+    // The package as it was uploaded: every file becomes the package's.
+    Server.Answer(Package, uploaded);
+    EXPECT_EQ(Restore(), "读取存档成功");
+    const Members members = Members::Of(uploaded);
+    EXPECT_EQ(Files::Read(DataFolder() / "SaveManager_AppSave.config"), members.AppSave);
+    for (int slot = 0; slot < SaveManager::SlotCount; ++slot)
+        EXPECT_EQ(Files::Read(SlotFile(slot)), members.Run(slot)) << slot;
+    EXPECT_EQ(Engine::Preferences::GetText(SaveManager::KeySave), members.SaveInfos);
+    EXPECT_EQ(Profile().GetResourceValue("GongXun"), 40);
+    EXPECT_EQ(SaveManager::Instance().Saves[3]->Title, "上传的3");
+}
+
+// Whatever stands in the way of the last file, or of the list after all files: every file is put back as it was.
+TEST_F(CloudRestore, AWriteThatFailsPartWayPutsBackEveryFile)
+{
+    OpenCloudSettings();
+    const std::string uploaded = UploadThenPlayOn();
+    ExpectError("cannot replace");
+    ExpectError("读取存档失败");
+
+    const std::filesystem::path preferences = DataFolder() / Engine::Preferences::FileName;
+    const std::string settings = Files::Read(preferences);
+    for (const std::filesystem::path& inTheWay : {SlotFile(3), preferences}) {
+        SCOPED_TRACE(inTheWay.filename().string());
+        std::filesystem::remove(inTheWay);
+        Files::Write(inTheWay / "a file of the player's", "kept");
+        const std::map<std::string, std::string> stored = Stored();
+        EXPECT_EQ(Restore(), "读取存档失败：" + inTheWay.string() + " 挡住了保存，请把它移走");
+        ExpectUnchanged(stored);
+        std::filesystem::remove_all(inTheWay);
+    }
+    Files::Write(preferences, settings);
+    Server.Answer(Package, uploaded);
+    EXPECT_EQ(Restore(), "读取存档成功");
+    EXPECT_EQ(Files::Read(SlotFile(3)), Members::Of(uploaded).Run(3));
+}
+
+} // namespace
