@@ -15,6 +15,7 @@
 #include "services/save_manager.h"
 #include "services/version.h"
 #include "ui/dialogs/message_box_panel.h"
+#include "ui/dialogs/save_failed_panel.h"
 #include "ui/dialogs/tips_panel.h"
 #include "ui/framework/ui_manager.h"
 
@@ -102,7 +103,7 @@ bool AppSaveManager::TrySave()
         Log::CurrentException("saving the profile");
     }
     if (!isSaved)
-        UI::Toast(failure);
+        UI::TellSaveFailure(failure);
     return isSaved;
 }
 

@@ -37,7 +37,8 @@ public:
     /// Throws `IoError`, or `DataError` for a profile that the next start would refuse, which is not written: the file
     /// keeps what it held.
     void Save();
-    /// Tells the player when it fails. The profile stays as it is in memory, for the next save to write.
+    /// Tells the player when it fails, with a notice that stays until they close it. The profile stays as it is in
+    /// memory, for the next save to write.
     bool TrySave();
 
     /// The setters only store the value.

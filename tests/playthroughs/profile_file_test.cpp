@@ -266,7 +266,7 @@ TEST_P(UnwritableProfiles, AreNotWrittenOverTheFileAndAreTold)
     ExpectError("局外存档下次无法读取");
     Ui.TapText("设置");
     Ui.Tap("SettingOutsiderPanel/Close");
-    EXPECT_EQ(ToastText(), "保存失败");
+    EXPECT_EQ(SaveFailureText(), "保存失败");
     EXPECT_EQ(Files::Read(File()), stored);
 
     Launch();

@@ -93,7 +93,7 @@ TEST_F(AllocWeightTest, AGlobalSaveThatTheProfileCannotKeepStillHoldsForTheRun)
     Open();
     Ui.TapText("切换");
     Ui.TapText("全局保存");
-    EXPECT_EQ(ToastText(),
+    EXPECT_EQ(SaveFailureText(),
               "保存失败：" + (DataFolder() / "SaveManager_AppSave.config").string() + " 挡住了保存，请把它移走");
     EXPECT_FALSE(Panel().IsVisible());
     // The profile holds the order only until the game is next started, so the run has to hold it itself.

@@ -8,6 +8,7 @@
 #include "ui/dialogs/b_tutorial_prompt_panel.h"
 #include "ui/dialogs/game_loading_panel.h"
 #include "ui/dialogs/message_box_panel.h"
+#include "ui/dialogs/save_failed_panel.h"
 #include "ui/dialogs/tips_panel.h"
 #include "ui/dialogs/video_popup_panel.h"
 
@@ -15,5 +16,5 @@ void RegisterDialogsClasses()
 {
     using namespace UI::Panels;
     Engine::ClassRegistry::Register<MessageBoxPanel, MessageBoxPanel2, AppUpdateBoxPanel, TipsPanel, GameLoadingPanel,
-                                    VideoPopupPanel, BTutorialPromptPanel>();
+                                    VideoPopupPanel, BTutorialPromptPanel, SaveFailedPanel>();
 }

@@ -30,6 +30,8 @@ public:
 
     /// A `UILayout`.
     virtual int Layout() const { return Layout1; }
+    /// Left in place by the clean-ups of a game's start and end (`RemoveAllUI`, `HideAllUI`).
+    virtual bool OutlivesGames() const { return false; }
 
     bool IsVisible() const { return Node().IsActiveInScene(); }
 

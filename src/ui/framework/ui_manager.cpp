@@ -70,7 +70,7 @@ void UIManager::ForEachBut(const PanelTypes& keep, void (*action)(PanelBase&))
 {
     ForEach([&](SceneObject& object) {
         auto& panel = object.RequireComponent<PanelBase>();
-        if (std::find(keep.begin(), keep.end(), std::type_index(typeid(panel))) == keep.end())
+        if (!panel.OutlivesGames() && std::find(keep.begin(), keep.end(), std::type_index(typeid(panel))) == keep.end())
             action(panel);
     });
 }

@@ -50,6 +50,7 @@ public:
         });
     }
 
+    /// These two leave the panels of the listed types, and those that outlive games.
     void RemoveAllUI(const PanelTypes& keep = {});
     void HideAllUI(const PanelTypes& keep = {});
 

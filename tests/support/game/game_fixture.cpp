@@ -18,6 +18,7 @@
 #include "services/app_save_manager.h"
 #include "services/save_manager.h"
 #include "ui/dialogs/game_loading_panel.h"
+#include "ui/framework/ui_manager.h"
 
 using Manager::GameModeManager;
 
@@ -96,6 +97,21 @@ GBuildBlockAchieve* GameFixture::BuildingAt(Vec2i tile)
 std::string GameFixture::ToastText()
 {
     return UiDriver::IsShown("TipsPanel") ? UiDriver::Text("TipsPanel") : "";
+}
+
+std::string GameFixture::SaveFailureText()
+{
+    return UiDriver::IsShown("SaveFailedPanel") ? UiDriver::Text("SaveFailedPanel/Context") : "";
+}
+
+std::string GameFixture::TopPanel()
+{
+    std::string top;
+    UI::UIManager::Instance().ForEach([&](SceneObject& panel) {
+        if (panel.IsActiveInScene())
+            top = panel.Name;
+    });
+    return top;
 }
 
 GBuildBlockAchieve& GameFixture::Place(std::string_view key, Vec2i tile)

@@ -29,6 +29,10 @@ public:
     static GBuildBlockAchieve* BuildingAt(Vec2i tile);
     /// The text of the toast that is showing, or nothing.
     static std::string ToastText();
+    /// The text of the notice of a save that failed, or nothing while it is not shown.
+    static std::string SaveFailureText();
+    /// The name of the shown panel that is drawn over all the others, or nothing.
+    static std::string TopPanel();
 
     /// Puts up a finished building at no cost, in place of whatever stands there and whatever its neighbours.
     static GBuildBlockAchieve& Place(std::string_view key, Vec2i tile);

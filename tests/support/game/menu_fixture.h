@@ -48,5 +48,7 @@ protected:
     static std::pair<int, int> Purse();
     static GameModeDefault& Mode() { return GameModeDefault::Running(); }
     static std::string ToastText() { return GameFixture::ToastText(); }
+    static std::string SaveFailureText() { return GameFixture::SaveFailureText(); }
+    static std::string TopPanel() { return GameFixture::TopPanel(); }
     static bool IsUsable(std::string_view button);
 };

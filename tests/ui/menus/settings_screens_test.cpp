@@ -118,7 +118,8 @@ TEST_F(SettingsScreens, WritesThatFailAreToldAndCostNoSave)
     RunFor(1);
     Ui.TapText("领取双倍奖励");
     Ui.WaitFor([&] {
-        return UiDriver::IsShown("MainPanel") && ToastText() == inTheWay("保存失败", "SaveManager_AppSave.config");
+        return UiDriver::IsShown("MainPanel") &&
+               SaveFailureText() == inTheWay("保存失败", "SaveManager_AppSave.config");
     });
     EXPECT_TRUE(SaveManager::Instance().Saves[1]) << "the rewards are not on disk, so the run has to stay";
 }
@@ -166,6 +167,13 @@ TEST_F(SettingsScreens, ASaveIsToldOnlyOnceItsFolderIsOnDisk)
     SaveManager::Instance().SaveDataFile(1, Mode().GetSaveData(), "旧存档");
     const std::string old = SaveManager::Instance().ReadDataFile(1);
     RunFor(2);
+    // Closing the settings writes the profile too, and a failure of that is told until it is closed.
+    const auto closeFailure = [&] {
+        const std::string told = SaveFailureText();
+        if (!told.empty())
+            Ui.Tap("SaveFailedPanel/Ok");
+        return told;
+    };
     const auto saveInSlot = [&](const char* slot) {
         OpenSettings();
         Ui.Tap("SettingPanel/Save");
@@ -175,13 +183,15 @@ TEST_F(SettingsScreens, ASaveIsToldOnlyOnceItsFolderIsOnDisk)
         if (UiDriver::IsShown("SaveSetPanel"))
             Ui.Tap("SaveSetPanel/Close");
         Ui.Tap("SettingPanel/Close");
+        closeFailure();
         return told;
     };
     const auto saveGlobally = [&] {
         Ui.Tap("GameModeDefaultPanel/FenPei");
         Ui.TapText("切换");
         Ui.TapText("全局保存");
-        return ToastText();
+        const std::string failure = closeFailure();
+        return failure.empty() ? ToastText() : failure;
     };
     {
         const Engine::Files::FolderSyncs failing(true);
