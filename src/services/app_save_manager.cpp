@@ -85,6 +85,7 @@ void AppSaveManager::TakeRestored(AppSaveData data)
 void AppSaveManager::Save()
 {
     SaveManager::Instance().AppSaveDataFile(ProfileRanges::Write(Data));
+    OnWritten();
 }
 
 bool AppSaveManager::TrySave()
@@ -102,9 +103,32 @@ bool AppSaveManager::TrySave()
     } catch (...) {
         Log::CurrentException("saving the profile");
     }
-    if (!isSaved)
+    if (!isSaved) {
+        _isUnwritten = true;
         UI::TellSaveFailure(failure);
+    }
     return isSaved;
+}
+
+void AppSaveManager::WhenWritten(std::function<void()> work)
+{
+    if (_isUnwritten)
+        _whenWritten.push_back(std::move(work));
+    else
+        work();
+}
+
+void AppSaveManager::WriteIfUnwritten()
+{
+    if (_isUnwritten)
+        Engine::Guard("writing what an earlier save of the profile could not", [this] { Save(); });
+}
+
+void AppSaveManager::OnWritten()
+{
+    _isUnwritten = false;
+    for (auto& work : std::exchange(_whenWritten, {}))
+        Engine::Guard("finishing what waited for the profile to be written", work);
 }
 
 void AppSaveManager::ApplyVolumes() const

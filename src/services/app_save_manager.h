@@ -37,9 +37,17 @@ public:
     /// Throws `IoError`, or `DataError` for a profile that the next start would refuse, which is not written: the file
     /// keeps what it held.
     void Save();
-    /// Tells the player when it fails, with a notice that stays until they close it. The profile stays as it is in
-    /// memory, for the next save to write.
+    /// Tells the player when it fails, with a notice that stays until they close it. What could not be written stays
+    /// in memory, for the next save or the quit to write.
     bool TrySave();
+    /// Since the last failed save, no write has succeeded.
+    bool IsUnwritten() const { return _isUnwritten; }
+    /// Once the profile as it is now is on disk: at once when the last write succeeded, else after the first that
+    /// does.
+    void WhenWritten(std::function<void()> work);
+    /// Without a word: a failure is logged.
+    void WriteIfUnwritten();
+    void OnAppQuit() override { WriteIfUnwritten(); }
 
     /// The setters only store the value.
     float GetBgmVolume() const { return Data.BgmVolume.value_or(0.5f); }
@@ -103,4 +111,8 @@ private:
     }
 
     void ApplyVolumes() const;
+    void OnWritten();
+
+    bool _isUnwritten = false;
+    std::vector<std::function<void()>> _whenWritten;
 };

@@ -79,7 +79,8 @@ void Credit(const Claim& claim, int factor)
         profile.AddUniqueId(successId);
 }
 
-/// The saves go last: a quit or an error on the way must not cost the player both the run and its rewards.
+/// The saves go last, once the rewards are on disk: a quit or an error on the way must not cost the player both the
+/// run and its rewards.
 Task<bool> TakeRewards(std::shared_ptr<Claim> claim, int factor)
 {
     if (std::exchange(claim->IsTaken, true))
@@ -92,9 +93,8 @@ Task<bool> TakeRewards(std::shared_ptr<Claim> claim, int factor)
         throw;
     }
     Credit(*claim, factor);
-    if (AppSaveManager::Instance().TrySave())
-        Engine::Guard("removing the saves of a run",
-                      [&] { SaveManager::Instance().RemoveDataFileByKey(claim->RunId); });
+    AppSaveManager::Instance().TrySave();
+    AppSaveManager::Instance().WhenWritten([run = claim->RunId] { SaveManager::Instance().RemoveDataFileByKey(run); });
     co_return true;
 }
 
