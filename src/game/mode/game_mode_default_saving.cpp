@@ -15,6 +15,7 @@
 #include "gas/game/attribute_sets.h"
 #include "services/app_save_manager.h"
 #include "services/save_manager.h"
+#include "ui/dialogs/save_failed_panel.h"
 
 namespace Game::Modes::Default {
 namespace {
@@ -136,14 +137,18 @@ std::string GameModeDefault::GetSaveTitle() const
     return Save->SlotTitle(Engine::WallClock::Local());
 }
 
-void GameModeDefault::AutoSaveData()
+void GameModeDefault::AutoSaveData(bool isLeaving)
 {
     try {
         const std::string text = GetSaveData();
         SaveManager::Instance().SaveDataFile(AutoSaveSlot, text, GetSaveTitle());
     } catch (const std::exception& error) {
         Log::Error("[GameModeDefault][AutoSaveData] 自动保存失败 {}", error.what());
-        GameTools::Toast(SaveManager::FailureText(error, "自动保存失败"));
+        const std::string failure = SaveManager::FailureText(error, "自动保存失败");
+        if (isLeaving)
+            UI::TellSaveFailure(failure);
+        else
+            GameTools::Toast(failure);
     }
 }
 

@@ -76,7 +76,7 @@ Task<> SkipTutorial()
     AppSaveManager::Instance().SetIsTutorialSuccess(true);
     AppSaveManager::Instance().TrySave();
     GameModeDefault::Running().Save->SetIsTutorial(false);
-    GameModeDefault::Running().AutoSaveData();
+    GameModeDefault::Running().AutoSaveData(true);
     return Menus::LeaveRun();
 }
 
