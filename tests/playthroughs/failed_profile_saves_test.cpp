@@ -1,0 +1,335 @@
+#include "app/launch.h"
+#include "engine/core/fields.h"
+#include "engine/scene/scene.h"
+#include "foundation/tools/list_tools.h"
+#include "playthroughs/newcomer.h"
+#include "services/save_manager.h"
+#include "services/version.h"
+#include "support/game/menu_fixture.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/ingame/game_mode_default_panel.h"
+
+namespace {
+
+/// How what could not be written reaches the disk once the folder takes writes again.
+enum class Then { NextSave, Quit };
+
+class ProfileWrites;
+
+/// One of the places that write the profile, played by pointer.
+struct Writer {
+    const char* Name;
+    /// Leads the player up to the write, with the folder still taking writes.
+    std::function<void(ProfileWrites&)> Prepare;
+    /// The write, and whatever follows it until the screen has settled: the loading screen gone, a dialog open.
+    std::function<void(ProfileWrites&)> Write;
+    /// What the profile holds once the write has reached the disk.
+    std::function<void(ProfileWrites&)> ExpectKept;
+    /// Closes what the write left open beneath the notice, so that another save can be made.
+    std::function<void(ProfileWrites&)> Leave = [](ProfileWrites&) {};
+};
+
+void PrintTo(const Writer& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+/// The whole application, with a data folder whose files can be kept from being written.
+class ProfileWrites : public MenuFixture {
+public:
+    using MenuFixture::FinishLoading;
+    using MenuFixture::LaunchAsVeteran;
+    using MenuFixture::Mode;
+    using MenuFixture::Profile;
+    using MenuFixture::Purse;
+    using MenuFixture::StoredProfile;
+    using MenuFixture::Ui;
+
+    std::filesystem::path File() const { return DataFolder() / "SaveManager_AppSave.config"; }
+
+    /// A folder that holds a file cannot be replaced by the profile, and the game does not take it away.
+    void Block(const std::filesystem::path& file)
+    {
+        std::filesystem::remove(file);
+        std::filesystem::create_directories(file / "x");
+        ExpectError("cannot replace");
+    }
+
+    void Block() { Block(File()); }
+
+    void Unblock() { std::filesystem::remove_all(File()); }
+
+    /// A launch held back once the profile has been read, as a start that is still loading.
+    void BeginLaunch()
+    {
+        RestartEngine(Seed);
+        LaunchGame();
+        Ui.WaitUntilShown("GameLoadingPanel");
+    }
+
+    void StartGame()
+    {
+        Ui.TapText("开始游戏");
+        Ui.Tap("NewGameBoxPanel/Start");
+        FinishLoading();
+    }
+
+    /// At the welcome of the tutorial town that a first start leads into. The guided task is done, so that it does
+    /// not follow the tutorial.
+    void AwaitTutorialWelcome()
+    {
+        WriteVeteran();
+        AppSaveData profile = StoredProfile();
+        profile.IsTutorialSuccess = false;
+        profile.Achievements.reset();
+        SaveManager::Instance().AppSaveDataFile(Engine::ToJsonText(profile));
+        RestartEngine(Seed);
+        LaunchGame();
+        Ui.WaitFor([] {
+            const GameModeDefault* mode = GameModeDefault::Current();
+            return mode && !mode->Info.IsMainUI && UiDriver::IsShown("MessageBoxPanel") &&
+                   !UiDriver::IsShown("GameLoadingPanel");
+        });
+        ASSERT_TRUE(Mode().Save->GetIsTutorial());
+    }
+
+    void OpenSettings()
+    {
+        if (UiDriver::IsShown("MainPanel"))
+            Ui.TapText("设置");
+        else
+            Ui.Tap(*UI::GetUI<UI::Panels::GameModeDefaultPanel>().BtnSetting);
+    }
+
+    void CloseSettings()
+    {
+        Ui.Tap(UiDriver::IsShown("SettingOutsiderPanel") ? "SettingOutsiderPanel/Close" : "SettingPanel/Close");
+    }
+
+    void ExpectNoticeOnTop(const std::string& failure, std::string_view picture)
+    {
+        Ui.WaitUntilHidden("GameLoadingPanel", 30);
+        Ui.TakePictures(fmt::format("SaveFailed-{}", picture));
+        EXPECT_EQ(TopPanel(), "SaveFailedPanel(Clone)") << UiDriver::AllText();
+        EXPECT_EQ(SaveFailureText(), failure);
+        // Long past the time of a toast.
+        RunFor(6);
+        EXPECT_EQ(TopPanel(), "SaveFailedPanel(Clone)") << UiDriver::AllText();
+        Ui.Tap("SaveFailedPanel/Ok");
+        EXPECT_EQ(SaveFailureText(), "");
+    }
+};
+
+/// With the profile unwritable, each writer's failure is told on top of whatever it shows, and stays until it is
+/// closed; what was earned is written with the next save, or at the quit.
+class FailedProfileSaves : public ProfileWrites, public testing::WithParamInterface<std::tuple<Writer, Then>> {};
+
+TEST_P(FailedProfileSaves, AreToldOnTopUntilClosedAndWrittenLater)
+{
+    const auto& [writer, then] = GetParam();
+    writer.Prepare(*this);
+    Block();
+    writer.Write(*this);
+    ExpectNoticeOnTop(fmt::format("保存失败：{} 挡住了保存，请把它移走", File().string()), writer.Name);
+    EXPECT_TRUE(Profile().IsUnwritten());
+    writer.Leave(*this);
+
+    Unblock();
+    if (then == Then::NextSave) {
+        OpenSettings();
+        CloseSettings();
+        EXPECT_EQ(SaveFailureText(), "");
+        EXPECT_FALSE(Profile().IsUnwritten());
+    }
+    Engine::Scene::Current().NotifyQuit();
+    ASSERT_TRUE(std::filesystem::is_regular_file(File()));
+    Launch();
+    writer.ExpectKept(*this);
+}
+
+/// The tutorial town, its first sheet read, with its settings open.
+void OpenTutorialSettings(ProfileWrites& test)
+{
+    test.AwaitTutorialWelcome();
+    test.Ui.TapText("开始游戏");
+    Newcomer player{test.Ui};
+    do
+        test.RunFor(0.3f);
+    while (player.AnswerPanel());
+    test.OpenSettings();
+}
+
+// The town of a tutorial that is skipped stays, to be continued as an ordinary run; the loading screen of the way
+// back to the menu would hide a toast.
+TEST_F(ProfileWrites, ATutorialTownThatCannotBeKeptWhenTheTutorialIsSkippedIsTold)
+{
+    OpenTutorialSettings(*this);
+    const std::filesystem::path slot = DataFolder() / "SaveManager_Save_0.save";
+    Block(slot);
+    Ui.TapText("跳过教程");
+    Ui.WaitUntilShown("MainPanel");
+    ExpectNoticeOnTop(fmt::format("自动保存失败：{} 挡住了保存，请把它移走", slot.string()), "TutorialTown");
+    EXPECT_TRUE(StoredProfile().IsTutorialSuccess);
+}
+
+/// A run of the first group, five waves in and saved, at its settlement: the doubled claim pays 5 × 2 of each.
+void Settle(ProfileWrites& test)
+{
+    test.Mode().Save->SetLevelIndex(5);
+    SaveManager::Instance().SaveDataFile(1, test.Mode().GetSaveData(), "run");
+    test.Ui.Tap(*UI::GetUI<UI::Panels::GameModeDefaultPanel>().BtnSetting);
+    test.Ui.TapText("放弃本局并结算");
+    test.Ui.TapText("确认结算");
+    test.RunFor(1);
+}
+
+void GiveCurrency(ProfileWrites& test)
+{
+    test.LaunchAsVeteran();
+    test.Profile().AddResource("GongXun", 1000);
+    test.Profile().AddResource("RongYu", 1000);
+    ASSERT_TRUE(test.Profile().TrySave());
+}
+
+const std::string Research = "TechOutsiderItem[援军]/研究";
+
+INSTANTIATE_TEST_SUITE_P(
+    , FailedProfileSaves,
+    testing::Combine(
+        testing::Values(Writer{"Settlement",
+                               [](ProfileWrites& test) {
+                                   test.LaunchAsVeteran();
+                                   test.StartGame();
+                                   Settle(test);
+                               },
+                               [](ProfileWrites& test) {
+                                   test.Ui.TapText("领取双倍奖励");
+                                   test.Ui.WaitUntilShown("MainPanel");
+                               },
+                               [](ProfileWrites& test) {
+                                   EXPECT_EQ(test.Purse(), std::pair(15, 20));
+                                   EXPECT_EQ(test.Profile().GetBestRongYuLevel().GetOr("D1"), 5);
+                                   EXPECT_FALSE(SaveManager::Instance().Saves[1]) << "a run settled on disk is gone";
+                               }},
+                        Writer{"DailyGift", [](ProfileWrites& test) { test.LaunchAsVeteran(); },
+                               [](ProfileWrites& test) {
+                                   test.Ui.Tap("DailyGift/Claim");
+                                   EXPECT_TRUE(UiDriver::IsShown("MessageBoxPanel")) << "the confirmation lies beneath";
+                               },
+                               [](ProfileWrites& test) {
+                                   EXPECT_EQ(test.Purse(), std::pair(10, 12));
+                                   EXPECT_EQ(test.Profile().GetMeiRiLiBaoValue().ClaimsLeft,
+                                             AppSaveManager::GiftsPerDay - 1);
+                               },
+                               [](ProfileWrites& test) { test.Ui.TapText("确认"); }},
+                        Writer{"Research",
+                               [](ProfileWrites& test) {
+                                   GiveCurrency(test);
+                                   test.Ui.TapText("研究");
+                               },
+                               [](ProfileWrites& test) { test.Ui.Tap(Research); },
+                               [](ProfileWrites& test) {
+                                   EXPECT_TRUE(Tools::Has(test.Profile().GetTechOutsiders(), "援军"));
+                               },
+                               [](ProfileWrites& test) { test.Ui.Tap("TechsOutsiderPanel/close"); }},
+                        Writer{"ResearchReset",
+                               [](ProfileWrites& test) {
+                                   GiveCurrency(test);
+                                   test.Ui.TapText("研究");
+                                   test.Ui.Tap(Research);
+                               },
+                               [](ProfileWrites& test) {
+                                   test.Ui.Tap("TechsOutsiderPanel/Reset");
+                                   test.Ui.Tap("MessageBoxPanel/Line1/Button");
+                               },
+                               [](ProfileWrites& test) {
+                                   EXPECT_FALSE(Tools::Has(test.Profile().GetTechOutsiders(), "援军"));
+                                   EXPECT_EQ(test.Purse(), std::pair(1005, 1010));
+                               },
+                               [](ProfileWrites& test) { test.Ui.Tap("TechsOutsiderPanel/close"); }},
+                        Writer{"Skin",
+                               [](ProfileWrites& test) {
+                                   GiveCurrency(test);
+                                   test.Ui.TapText("皮肤");
+                               },
+                               [](ProfileWrites& test) { test.Ui.Tap("StrengthenSkinItem/Buy"); },
+                               [](ProfileWrites& test) { EXPECT_FALSE(test.Profile().GetStrengthenSkins().empty()); },
+                               [](ProfileWrites& test) { test.Ui.Tap("StrengthenSkinPanel/Close"); }},
+                        Writer{"AchievementReward",
+                               [](ProfileWrites& test) {
+                                   test.LaunchAsVeteran();
+                                   test.Ui.TapText("成就");
+                               },
+                               [](ProfileWrites& test) { test.Ui.Tap("AchievementPanel/Reward"); },
+                               [](ProfileWrites& test) {
+                                   EXPECT_TRUE(Tools::Has(test.Profile().GetAchievementReceives(), "01_初出茅庐"));
+                                   EXPECT_EQ(test.Purse(), std::pair(15, 15));
+                               },
+                               [](ProfileWrites& test) { test.Ui.Tap("AchievementPanel/Close"); }},
+                        // Earned by the menu's town while the start is loading.
+                        Writer{"AchievementEarned",
+                               [](ProfileWrites& test) {
+                                   ProfileWrites::WriteVeteran();
+                                   AppSaveData profile = ProfileWrites::StoredProfile();
+                                   profile.Achievements.reset();
+                                   SaveManager::Instance().AppSaveDataFile(Engine::ToJsonText(profile));
+                                   test.BeginLaunch();
+                               },
+                               [](ProfileWrites& test) { test.FinishLoading(); },
+                               [](ProfileWrites& test) {
+                                   EXPECT_TRUE(Tools::Has(test.Profile().GetAchievements(), "01_初出茅庐"));
+                               }},
+                        Writer{"UpdateNotice",
+                               [](ProfileWrites& test) {
+                                   ProfileWrites::WriteVeteran();
+                                   AppSaveData profile = ProfileWrites::StoredProfile();
+                                   profile.UpdateVersion = "0.9";
+                                   SaveManager::Instance().AppSaveDataFile(Engine::ToJsonText(profile));
+                                   test.BeginLaunch();
+                               },
+                               [](ProfileWrites& test) {
+                                   test.FinishLoading();
+                                   EXPECT_TRUE(UiDriver::IsShown("AppUpdateBoxPanel")) << "the notes lie beneath";
+                               },
+                               [](ProfileWrites& test) {
+                                   EXPECT_EQ(test.Profile().Data.UpdateVersion, std::string(AppVersion()));
+                                   EXPECT_FALSE(UiDriver::IsShown("AppUpdateBoxPanel"));
+                               },
+                               [](ProfileWrites& test) { test.Ui.TapText("我知道了"); }},
+                        Writer{"TutorialLeftFromItsWelcome", [](ProfileWrites& test) { test.AwaitTutorialWelcome(); },
+                               [](ProfileWrites& test) {
+                                   test.Ui.TapText("跳过教程");
+                                   test.Ui.TapText("跳过教程");
+                                   test.Ui.WaitUntilShown("MainPanel");
+                               },
+                               [](ProfileWrites& test) { EXPECT_TRUE(test.Profile().GetIsTutorialSuccess()); }},
+                        Writer{"TutorialSkippedFromItsSettings", OpenTutorialSettings,
+                               [](ProfileWrites& test) {
+                                   test.Ui.TapText("跳过教程");
+                                   test.Ui.WaitUntilShown("MainPanel");
+                               },
+                               [](ProfileWrites& test) { EXPECT_TRUE(test.Profile().GetIsTutorialSuccess()); }},
+                        Writer{"Volume",
+                               [](ProfileWrites& test) {
+                                   test.LaunchAsVeteran();
+                                   test.Ui.TapText("设置");
+                                   test.Ui.Drag("Music/Slider", "Music/Icon");
+                               },
+                               [](ProfileWrites& test) { test.Ui.Tap("SettingOutsiderPanel/Close"); },
+                               [](ProfileWrites& test) { EXPECT_EQ(test.Profile().GetBgmVolume(), 0); }},
+                        Writer{"WorkerPriorities",
+                               [](ProfileWrites& test) {
+                                   test.LaunchAsVeteran();
+                                   test.StartGame();
+                                   test.Ui.Tap("GameModeDefaultPanel/FenPei");
+                                   test.Ui.TapText("切换");
+                               },
+                               [](ProfileWrites& test) { test.Ui.TapText("全局保存"); },
+                               [](ProfileWrites& test) { EXPECT_FALSE(test.Profile().GetBuildAllocInts().empty()); }}),
+        testing::Values(Then::NextSave, Then::Quit)),
+    [](const auto& row) {
+        return std::string(std::get<0>(row.param).Name) +
+               (std::get<1>(row.param) == Then::NextSave ? "_ThenTheNextSave" : "_ThenTheQuit");
+    });
+
+} // namespace
