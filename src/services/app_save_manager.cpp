@@ -77,6 +77,9 @@ void AppSaveManager::SetData(AppSaveData data)
 
 void AppSaveManager::TakeRestored(AppSaveData data)
 {
+    // What an earlier save could not write is replaced along with the rest, and what waited for it no longer applies.
+    _isUnwritten = false;
+    _whenWritten.clear();
     Data = std::move(data);
     ApplyVolumes();
     Event::Bus().TriggerEvent<Event::UpdateSaveDataEvent>();
