@@ -135,6 +135,10 @@ std::string SaveManager::FailureText(const std::exception& error, std::string_vi
     // The player put it there, perhaps, or another program did: the game does not take it away itself.
     if (const auto* inTheWay = dynamic_cast<const Files::InTheWayError*>(&error))
         return fmt::format("{}：{} 挡住了保存，请把它移走", failure, Engine::EscapeMarkup(inTheWay->File.string()));
+    // Either copy would write over what the other saved, so this one wrote nothing.
+    if (const auto* inUse = dynamic_cast<const Files::FolderInUseError*>(&error))
+        return fmt::format("{}：另一个正在运行的游戏也在使用存档文件夹 {}，本次没有写入。请关闭其中一个游戏", failure,
+                           Engine::EscapeMarkup(inUse->Folder.string()));
     return std::string(failure);
 }
 

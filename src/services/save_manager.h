@@ -63,7 +63,8 @@ public:
 
     /// The slot as the save screens name it to the player.
     static std::string SlotName(int index);
-    /// What the player is told of a save that failed: `failure`, and the file that stood in its way where one did.
+    /// What the player is told of a save that failed: `failure`, and the file that stood in its way where one did, or
+    /// that another copy of the game uses the folder.
     static std::string FailureText(const std::exception& error, std::string_view failure = "保存失败");
 
     /// Puts the profile and all slots into the cloud as one package, or restores them from it.

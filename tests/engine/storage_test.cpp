@@ -4,11 +4,14 @@
 #include "support/engine_fixture.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -37,6 +40,32 @@ private:
     sighandler_t _handler;
     rlimit _limit{};
 };
+
+/// Locks a file as another copy of the game would, while it lives.
+class OtherCopy {
+public:
+    explicit OtherCopy(const std::filesystem::path& file) : _descriptor(::open(file.c_str(), O_RDWR | O_CREAT, 0644))
+    {
+        EXPECT_EQ(::flock(_descriptor, LOCK_EX | LOCK_NB), 0) << file;
+    }
+    ~OtherCopy() { ::close(_descriptor); }
+    OtherCopy(const OtherCopy&) = delete;
+    OtherCopy& operator=(const OtherCopy&) = delete;
+
+private:
+    int _descriptor;
+};
+
+/// Whether a copy that opens the file now is kept off it by a lock of this process.
+bool IsLockedAgainstOthers(const std::filesystem::path& file)
+{
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW);
+    if (descriptor < 0)
+        return false;
+    const bool isLocked = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return isLocked;
+}
 
 } // namespace
 
@@ -187,6 +216,78 @@ TEST_F(StorageTest, TheLockFileIsOpenForWritingWhereItCanBe)
                 modes.push_back(flags & O_ACCMODE);
     }
     EXPECT_THAT(modes, testing::ElementsAre(O_RDWR));
+}
+
+// What a cleaning tool or a sync client may do to the lock's file while the game runs.
+TEST_F(StorageTest, ASecondCopyStaysOutWhateverBecomesOfTheLocksFileAndTheNextWriteLocksItAgain)
+{
+    namespace fs = std::filesystem;
+    using Change = std::function<void(const fs::path&)>;
+    const std::vector<std::pair<std::string, Change>> changes = {
+        {"removed", [](const fs::path& file) { fs::remove(file); }},
+        {"renamed", [](const fs::path& file) { fs::rename(file, fs::path(file) += ".bak"); }},
+        {"replaced by a file",
+         [](const fs::path& file) {
+             std::ofstream(fs::path(file) += ".synced") << "synced";
+             fs::rename(fs::path(file) += ".synced", file);
+         }},
+        {"replaced by a folder",
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_directory(file);
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        const fs::path folder = DataFolder() / change;
+        const Files::FolderLock lock(folder);
+        ASSERT_EQ(lock.GetState(), Files::FolderLock::State::Held);
+        const fs::path file = folder / ".tarnholm.lock";
+        make(file);
+        const fs::file_type kind = fs::symlink_status(file).type();
+        EXPECT_EQ(Files::FolderLock(folder).GetState(), Files::FolderLock::State::HeldByAnother);
+        EXPECT_EQ(fs::symlink_status(file).type(), kind) << "the copy kept out changed the folder";
+
+        Files::Write(folder / "slot.save", "run");
+        EXPECT_EQ(Files::Read(folder / "slot.save"), "run");
+        EXPECT_TRUE(Files::FolderLock::IsHeld(folder / "."));
+        if (kind == fs::file_type::directory)
+            EXPECT_TRUE(fs::is_directory(file)) << "what lies there is not the game's to take away";
+        else
+            EXPECT_TRUE(IsLockedAgainstOthers(file)) << "a copy on a network disk would take the folder";
+    }
+}
+
+TEST_F(StorageTest, WhileAnotherCopyLocksANewLockFileNothingIsWrittenAndAfterItTheNextWriteLocksIt)
+{
+    const auto slot = DataFolder() / "slot.save";
+    const auto file = DataFolder() / ".tarnholm.lock";
+    const auto leftover = DataFolder() / ".tarnholm-slot.save.Q1w2E3.new";
+    Files::Write(slot, "old");
+    Preferences::SetText("key", "old");
+    const std::string preferences = Files::Read(DataFolder() / "preferences.json");
+    std::filesystem::remove(file);
+    {
+        const OtherCopy other(file);
+        std::ofstream(leftover) << "the other copy's write under way";
+        try {
+            Files::Write(slot, "new");
+            ADD_FAILURE() << "written beside another copy";
+        } catch (const Files::FolderInUseError& error) {
+            EXPECT_EQ(error.Folder, DataFolder());
+        }
+        EXPECT_THROW(Preferences::SetText("key", "new"), Files::FolderInUseError);
+        EXPECT_THROW(Files::SetAside(slot), Files::FolderInUseError);
+        EXPECT_FALSE(Files::FolderLock::IsHeld(DataFolder()));
+        Files::RemoveLeftovers(DataFolder(), {"slot.save"});
+        EXPECT_TRUE(Files::Exists(leftover));
+        EXPECT_EQ(Files::Read(slot), "old");
+        EXPECT_EQ(Preferences::GetText("key"), "old");
+        EXPECT_EQ(Files::Read(DataFolder() / "preferences.json"), preferences);
+    }
+    Files::Write(slot, "new");
+    EXPECT_EQ(Files::Read(slot), "new");
+    EXPECT_TRUE(IsLockedAgainstOthers(file));
 }
 
 TEST_F(StorageTest, PreferencesLastAndADamagedFileIsKept)

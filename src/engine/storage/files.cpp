@@ -257,6 +257,12 @@ std::string ReadUpTo(const fs::path& file, std::size_t limit, bool isWhole)
     return bytes;
 }
 
+/// Before anything in the file's folder changes: another copy may have taken the folder's lock file since.
+void ConfirmLockOf(const fs::path& file)
+{
+    FolderLock::Confirm(file.has_parent_path() ? file.parent_path() : fs::path("."));
+}
+
 } // namespace
 
 std::string Read(const fs::path& file, std::size_t limit)
@@ -271,6 +277,7 @@ std::string ReadFront(const fs::path& file, std::size_t count)
 
 void Write(const fs::path& file, std::string_view bytes)
 {
+    ConfirmLockOf(file);
     std::error_code error;
     if (file.has_parent_path() && !fs::create_directories(file.parent_path(), error) && error) {
         if (fs::path blocker = NotAFolderAbove(file.parent_path()); !blocker.empty())
@@ -327,6 +334,7 @@ void Rename(const fs::path& from, const fs::path& to)
 
 fs::path SetAside(const fs::path& file, std::string_view mark)
 {
+    ConfirmLockOf(file);
     fs::path aside = fs::path(file) += fmt::format(".{}", mark);
     const auto isTaken = [](const fs::path& name) {
         std::error_code ignored;
@@ -449,7 +457,7 @@ namespace {
 
 struct HeldLocks {
     std::mutex Lock;
-    std::vector<const FolderLock*> Locks;
+    std::vector<FolderLock*> Locks;
 };
 
 HeldLocks& Held()
@@ -458,9 +466,83 @@ HeldLocks& Held()
     return held;
 }
 
+using State = FolderLock::State;
+
+/// Answers 0 where the lock is taken, or why not.
+int LockAlone(int descriptor)
+{
+    int taken = 0;
+    do
+        taken = ::flock(descriptor, LOCK_EX | LOCK_NB);
+    while (taken != 0 && errno == EINTR);
+    return taken == 0 ? 0 : errno;
+}
+
+State StateOfRefused(int error)
+{
+    return error == EWOULDBLOCK ? State::HeldByAnother : State::Unavailable;
+}
+
+/// Opens and locks the folder itself. The descriptor stays open only while the lock is held.
+State LockFolder(const fs::path& folder, int& descriptor)
+{
+    do
+        descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0)
+        return State::Unavailable;
+    // A network file system turns this lock into one on a byte range, which a folder cannot take: it refuses.
+    if (const int refused = LockAlone(descriptor)) {
+        ::close(descriptor);
+        descriptor = -1;
+        return StateOfRefused(refused);
+    }
+    return State::Held;
+}
+
+/// Opens, or makes, and locks the lock's file. The descriptor stays open only while the lock is held, and then the
+/// status tells which file it is.
+State LockFile(const fs::path& file, int& descriptor, struct stat& status)
+{
+    // A network file system locks a file only while it is open for writing. Elsewhere reading is enough, so a lock file
+    // that lost its write permission, or lies on a disk that is read only, still serves. A pipe at its name is not
+    // waited for, and a link is not followed.
+    for (const int access : {O_RDWR, O_RDONLY}) {
+        do
+            descriptor = ::open(file.c_str(), access | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        while (descriptor < 0 && errno == EINTR);
+        if (descriptor >= 0 || (errno != EACCES && errno != EROFS && errno != EPERM))
+            break;
+    }
+    if (descriptor < 0)
+        return ::lstat(file.c_str(), &status) == 0 ? State::InTheWay : State::Unavailable;
+    State state = State::Held;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        state = State::InTheWay;
+    else if (const int refused = LockAlone(descriptor))
+        state = StateOfRefused(refused);
+    if (state != State::Held) {
+        ::close(descriptor);
+        descriptor = -1;
+    }
+    return state;
+}
+
+fs::path SpellingOf(const fs::path& folder)
+{
+    std::error_code unknown;
+    fs::path spelling = fs::absolute(folder, unknown).lexically_normal();
+    return spelling.has_filename() ? spelling : spelling.parent_path();
+}
+
+bool IsSame(const struct stat& status, std::uint64_t device, std::uint64_t inode)
+{
+    return status.st_dev == device && status.st_ino == inode;
+}
+
 } // namespace
 
-FolderLock::FolderLock(fs::path folder) : _folder(std::move(folder))
+FolderLock::FolderLock(fs::path folder) : _folder(std::move(folder)), _spelling(SpellingOf(_folder))
 {
     std::error_code ignored;
     fs::create_directories(_folder, ignored);
@@ -468,42 +550,32 @@ FolderLock::FolderLock(fs::path folder) : _folder(std::move(folder))
         const std::lock_guard held(Draws().Lock);
         _name = fmt::format(".{}.lock", Draws().Owner);
     }
-    const fs::path file = _folder / _name;
-    // A network file system locks a file only while it is open for writing. Elsewhere reading is enough, so a lock file
-    // that lost its write permission, or lies on a disk that is read only, still serves. A pipe at its name is not
-    // waited for, and a link is not followed.
-    for (const int access : {O_RDWR, O_RDONLY}) {
-        do
-            _descriptor = ::open(file.c_str(), access | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-        while (_descriptor < 0 && errno == EINTR);
-        if (_descriptor >= 0 || (errno != EACCES && errno != EROFS && errno != EPERM))
-            break;
+    // The folder first: a copy that it keeps out makes nothing in the folder, not even the lock's file where that was
+    // taken away.
+    if (LockFolder(_folder, _folderDescriptor) == State::HeldByAnother) {
+        _state = State::HeldByAnother;
+        return;
     }
     struct stat status {};
-    if (_descriptor < 0) {
-        const bool isThere = ::lstat(file.c_str(), &status) == 0;
-        _state = isThere ? State::InTheWay : State::Unavailable;
-        _blocker = isThere ? file : fs::path();
-        return;
+    if (_folderDescriptor >= 0 ? ::fstat(_folderDescriptor, &status) == 0 : ::stat(_folder.c_str(), &status) == 0) {
+        _folderDevice = status.st_dev;
+        _folderInode = status.st_ino;
     }
-    if (::fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        Release();
-        _state = State::InTheWay;
+    const fs::path file = _folder / _name;
+    _state = LockFile(file, _descriptor, status);
+    if (_state == State::InTheWay)
         _blocker = file;
-        return;
-    }
-    int taken = 0;
-    do
-        taken = ::flock(_descriptor, LOCK_EX | LOCK_NB);
-    while (taken != 0 && errno == EINTR);
-    if (taken != 0) {
-        _state = errno == EWOULDBLOCK ? State::HeldByAnother : State::Unavailable;
+    // Where the file cannot be made, on a disk that is read only, the folder's lock alone keeps other copies out.
+    if (_state == State::Unavailable && _folderDescriptor >= 0)
+        _state = State::Held;
+    if (_state != State::Held) {
         Release();
         return;
     }
-    _state = State::Held;
-    _device = status.st_dev;
-    _inode = status.st_ino;
+    if (_descriptor >= 0) {
+        _device = status.st_dev;
+        _inode = status.st_ino;
+    }
     const std::lock_guard held(Held().Lock);
     Held().Locks.push_back(this);
 }
@@ -519,23 +591,74 @@ FolderLock::~FolderLock()
 
 void FolderLock::Release()
 {
-    if (_descriptor >= 0)
-        ::close(_descriptor);
-    _descriptor = -1;
+    for (int* descriptor : {&_descriptor, &_folderDescriptor}) {
+        if (*descriptor >= 0)
+            ::close(*descriptor);
+        *descriptor = -1;
+    }
 }
 
 bool FolderLock::IsHeld(const fs::path& folder)
 {
+    try {
+        Confirm(folder);
+    } catch (const FolderInUseError&) {
+        return false;
+    }
     const std::lock_guard held(Held().Lock);
     return std::ranges::any_of(Held().Locks, [&](const FolderLock* lock) { return lock->IsOf(folder); });
 }
 
-// By the file and not by the folder's name, which can be spelt in many ways; a lock file that was taken away or
-// replaced no longer keeps anyone out.
+void FolderLock::Confirm(const fs::path& folder)
+{
+    std::vector<fs::path> taken;
+    {
+        const std::lock_guard held(Held().Lock);
+        for (FolderLock* lock : Held().Locks)
+            if (lock->IsFor(folder) && lock->TakeFileAgain())
+                taken.push_back(lock->_folder / lock->_name);
+    }
+    for (const fs::path& file : taken)
+        Log::Warning("Locked {} again: the file there was not the one locked", file.string());
+}
+
+bool FolderLock::IsFor(const fs::path& folder) const
+{
+    struct stat status {};
+    return (::stat(folder.c_str(), &status) == 0 && IsSame(status, _folderDevice, _folderInode)) ||
+           SpellingOf(folder) == _spelling;
+}
+
+// By the folder and its file and not by the folder's name, which can be spelt in many ways.
 bool FolderLock::IsOf(const fs::path& folder) const
 {
     struct stat status {};
-    return ::lstat((folder / _name).c_str(), &status) == 0 && status.st_dev == _device && status.st_ino == _inode;
+    if (_folderDescriptor >= 0 && ::stat(folder.c_str(), &status) == 0 && IsSame(status, _folderDevice, _folderInode))
+        return true;
+    return _descriptor >= 0 && ::lstat((folder / _name).c_str(), &status) == 0 && IsSame(status, _device, _inode);
+}
+
+// A second copy that finds no lock on the file at that name takes it, and on a network disk nothing else keeps it out.
+bool FolderLock::TakeFileAgain()
+{
+    const fs::path file = _folder / _name;
+    struct stat status {};
+    if (_descriptor >= 0 && ::lstat(file.c_str(), &status) == 0 && IsSame(status, _device, _inode))
+        return false;
+    int descriptor = -1;
+    const State state = LockFile(file, descriptor, status);
+    if (state == State::HeldByAnother)
+        throw FolderInUseError(
+            fmt::format("cannot write in {}: another copy holds the lock on {}", _folder.string(), file.string()),
+            _folder);
+    if (state != State::Held)
+        return false;
+    if (_descriptor >= 0)
+        ::close(_descriptor);
+    _descriptor = descriptor;
+    _device = status.st_dev;
+    _inode = status.st_ino;
+    return true;
 }
 
 const fs::path& DataFolder()

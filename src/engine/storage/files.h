@@ -19,8 +19,9 @@ std::string ReadFront(const std::filesystem::path& file, std::size_t count);
 /// Replaces the file in one step, making its folder if need be: whatever happens, it is either old or new, and whole.
 /// The bytes go into a file made afresh beside it under a name of the owner's (`OwnName`, with "new"), so that whatever
 /// already lies at such a name, a pipe, a link or a folder, is never opened, written through or removed. Something
-/// lying where the file or its folder goes throws an `InTheWayError`. It returns once the folder too is on disk, so
-/// that the new file outlives a power cut; where that fails it throws a `NotDurableError`.
+/// lying where the file or its folder goes throws an `InTheWayError`; another copy that holds the folder's
+/// `FolderLock`, a `FolderInUseError`. It returns once the folder too is on disk, so that the new file outlives a power
+/// cut; where that fails it throws a `NotDurableError`.
 void Write(const std::filesystem::path& file, std::string_view bytes);
 
 /// Also true for a name that cannot be followed, such as a loop of links: something lies there that may be a player's.
@@ -32,8 +33,9 @@ void Remove(const std::filesystem::path& file);
 std::filesystem::path TryKeep(const std::filesystem::path& file);
 /// Returns once the new name is on disk, as `Write` does.
 void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
-/// Renames a damaged file to a name that is not taken, so that nothing overwrites it, and answers that name. A folder
-/// that cannot be synced then is only logged: the copy lies there, and the next write in the folder syncs it.
+/// Renames a damaged file to a name that is not taken, so that nothing overwrites it, and answers that name. Refuses
+/// as `Write` does where another copy holds the folder's `FolderLock`. A folder that cannot be synced then is only
+/// logged: the copy lies there, and the next write in the folder syncs it.
 std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view mark = "damaged");
 
 /// Makes the folder if need be, and tries a write in it.
@@ -93,10 +95,22 @@ struct InTheWayError : IoError {
     std::filesystem::path File;
 };
 
-/// Keeps a second copy of the application off a data folder while this one uses it. It is a lock on a file of the
-/// folder, ".<owner>.lock", that the system lets go of when the holder ends, however it ends, so a copy that was
-/// killed never keeps the next one out. The file itself stays, empty; nobody reads it, writes it or removes it, and
-/// when no copy holds its lock it means nothing.
+/// Another copy of the application holds the lock of the folder that a write goes into: nothing was written, so that
+/// neither copy writes over what the other saved.
+struct FolderInUseError : IoError {
+    FolderInUseError(const std::string& what, std::filesystem::path folder) : IoError(what), Folder(std::move(folder))
+    {
+    }
+
+    std::filesystem::path Folder;
+};
+
+/// Keeps a second copy of the application off a data folder while this one uses it. It is a lock on the folder itself
+/// and one on a file of the folder, ".<owner>.lock", that the system lets go of when the holder ends, however it ends,
+/// so a copy that was killed never keeps the next one out. A copy starts only where it takes both, or the one of them
+/// that its file system keeps. The folder's lock holds whatever a cleaning tool or a sync client does to the file; the
+/// file's lock holds on a network disk, which keeps no lock on a folder. The file stays, empty; nobody reads it or
+/// writes it, and when no copy holds its lock it means nothing.
 class FolderLock {
 public:
     enum class State {
@@ -118,21 +132,38 @@ public:
 
     State GetState() const { return _state; }
     const std::filesystem::path& Blocker() const { return _blocker; }
-    /// Whether the lock of the folder is held by a lock of this process, and lies where it did.
+    /// Whether the lock of the folder is held by a lock of this process, and lies where it did. Takes the lock's file
+    /// again as `Confirm` does.
     static bool IsHeld(const std::filesystem::path& folder);
+    /// Called before each write into a folder. Where this process holds the folder's lock and the lock's file is no
+    /// longer the one that it locked (removed, renamed or replaced), it makes and locks that file again. Where another
+    /// copy holds the file found there, it throws a `FolderInUseError`. Where something else lies at its name, the
+    /// write goes on: no other copy can lock that either.
+    static void Confirm(const std::filesystem::path& folder);
 
 private:
+    /// Whether a write into the folder is a write into this lock's folder, however the folder is spelt.
+    bool IsFor(const std::filesystem::path& folder) const;
     bool IsOf(const std::filesystem::path& folder) const;
+    /// Answers whether it took the file again.
+    bool TakeFileAgain();
     void Release();
 
     std::filesystem::path _folder;
+    /// The folder's name made absolute and normal: a folder put in the place of the locked one is written into by name.
+    std::filesystem::path _spelling;
     std::string _name;
     std::filesystem::path _blocker;
     int _descriptor = -1;
+    /// Where the folder's own lock could not be taken, as on a network disk, only the file's keeps other copies out.
+    int _folderDescriptor = -1;
     State _state = State::Unavailable;
     /// Which file the lock is on.
     std::uint64_t _device = 0;
     std::uint64_t _inode = 0;
+    /// Which folder was locked.
+    std::uint64_t _folderDevice = 0;
+    std::uint64_t _folderInode = 0;
 };
 
 /// Where this application keeps the player's files.

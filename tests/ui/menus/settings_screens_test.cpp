@@ -6,6 +6,12 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/ingame/game_mode_default_panel.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <map>
+
 #include <gmock/gmock.h>
 
 using testing::StartsWith;
@@ -210,6 +216,47 @@ TEST_F(SettingsScreens, ASaveIsToldOnlyOnceItsFolderIsOnDisk)
                 testing::IsSupersetOf({DataFolder() / "SaveManager_Save_2.save", DataFolder() / "preferences.json"}));
     EXPECT_EQ(saveGlobally(), "保存成功");
     EXPECT_THAT(synced.Placed(), testing::Contains(DataFolder() / "SaveManager_AppSave.config"));
+}
+
+// A cleaning tool took the lock's file away, and a copy of the game that only looks there started beside this one.
+TEST_F(SettingsScreens, ASaveBesideAnotherCopyWritesNothingAndSaysSo)
+{
+    BeginRun();
+    SaveManager::Instance().SaveDataFile(1, Mode().GetSaveData(), "run");
+    const std::filesystem::path lock = DataFolder() / ".tarnholm.lock";
+    std::filesystem::remove(lock);
+    const int other = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    const auto files = [&] {
+        std::map<std::string, std::string> bytes;
+        for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
+            if (entry.is_regular_file() && entry.path() != lock)
+                bytes[entry.path().filename().string()] = Engine::Files::Read(entry.path());
+        return bytes;
+    };
+    const auto before = files();
+    ExpectError("could not be saved");
+    ExpectError("自动保存失败");
+
+    const auto inUse = [&](const char* failure) {
+        return fmt::format("{}：另一个正在运行的游戏也在使用存档文件夹 {}，本次没有写入。请关闭其中一个游戏", failure,
+                           DataFolder().string());
+    };
+    OpenSettings();
+    Ui.Tap("SettingPanel/Save");
+    Ui.Tap("SaveSetPanel/Slot2");
+    Ui.Tap("SaveSetPanel/Save");
+    EXPECT_EQ(ToastText(), inUse("保存失败"));
+    Mode().AutoSaveData();
+    EXPECT_EQ(ToastText(), inUse("自动保存失败"));
+    EXPECT_EQ(files(), before);
+
+    // Once the other copy has ended, the same press saves.
+    ::close(other);
+    Ui.Tap("SaveSetPanel/Save");
+    EXPECT_EQ(ToastText(), "保存成功");
+    EXPECT_TRUE(SaveManager::Instance().Saves[2]);
+    EXPECT_TRUE(std::filesystem::exists(DataFolder() / "SaveManager_Save_2.save"));
 }
 
 /// More than a shared edge.
