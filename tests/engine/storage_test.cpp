@@ -114,9 +114,12 @@ TEST_F(StorageTest, AFileIsWrittenOnlyOnceItsFolderIsSynced)
     // In place, though not on disk.
     EXPECT_EQ(Files::Read(file), "new");
     EXPECT_EQ(Preferences::GetText("key"), "old");
+    // A change of the preferences that failed is taken back on disk too, as its caller may take back its own.
+    EXPECT_THAT(Files::Read(DataFolder() / "preferences.json"), testing::HasSubstr(R"("key":"old")"));
     EXPECT_EQ(Files::Read(Files::SetAside(file)), "new");
     EXPECT_TRUE(WasLogged("cannot be synced"));
-    EXPECT_THAT(failing.Placed(), testing::SizeIs(3));
+    EXPECT_THAT(failing.Placed(), testing::ElementsAre(file, DataFolder() / "preferences.json",
+                                                       DataFolder() / "preferences.json", file.string() + ".damaged"));
     for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
         EXPECT_FALSE(entry.path().filename().string().ends_with(".new")) << entry.path();
 }

@@ -104,6 +104,35 @@ TEST_F(LocalSaves, ASaveThatCannotBeWrittenFailsAndListsNothing)
     EXPECT_FALSE(Slots().Saves[1]);
 }
 
+// A list whose folder cannot be synced is in place all the same. A save or a removal that fails there takes its slot
+// back, so the list has to go back too: else a kill or a power cut leaves a title for a run that is not there.
+TEST_F(LocalSaves, AChangeWhoseListIsNotOnDiskLeavesListAndSlotsAsTheyWere)
+{
+    Launch();
+    Slots().SaveDataFile(1, "old", "旧存档");
+    const auto slotFile = [&](int slot) { return DataFolder() / fmt::format("SaveManager_Save_{}.save", slot); };
+    const std::filesystem::path list = DataFolder() / Preferences::FileName;
+    const std::string listed = Files::Read(list);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a save into an empty slot", [] { Slots().SaveDataFile(2, "new", "新存档"); }},
+        {"a save over a run", [] { Slots().SaveDataFile(1, "new", "新存档"); }},
+        {"a removal", [] { Slots().RemoveDataFile(1); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        {
+            const Files::FolderSyncs failing(list);
+            EXPECT_THROW(change(), Files::NotDurableError);
+        }
+        EXPECT_EQ(Files::Read(list), listed);
+        EXPECT_EQ(Files::Read(slotFile(1)), "old");
+        EXPECT_FALSE(Files::Exists(slotFile(2)));
+        ASSERT_TRUE(Slots().Saves[1]);
+        EXPECT_EQ(Slots().Saves[1]->Title, "旧存档");
+        EXPECT_FALSE(Slots().Saves[2]);
+    }
+}
+
 TEST_F(LocalSaves, TheDailyGiftRunsOutAndComesBackTheNextDay)
 {
     Launch();

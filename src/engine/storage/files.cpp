@@ -129,6 +129,7 @@ struct SyncWatch {
     std::mutex Lock;
     bool IsWatched = false;
     bool IsFailing = false;
+    fs::path Failing;
     std::vector<fs::path> Placed;
 };
 
@@ -148,7 +149,7 @@ void SyncFolderOf(const fs::path& file)
         const std::lock_guard held(Syncs().Lock);
         if (Syncs().IsWatched) {
             Syncs().Placed.push_back(file);
-            failure = Syncs().IsFailing ? EIO : 0;
+            failure = Syncs().IsFailing || file == Syncs().Failing ? EIO : 0;
         }
     }
     if (failure == 0) {
@@ -439,11 +440,18 @@ FolderSyncs::FolderSyncs(bool isFailing)
     Syncs().Placed.clear();
 }
 
+FolderSyncs::FolderSyncs(fs::path failing) : FolderSyncs(false)
+{
+    const std::lock_guard held(Syncs().Lock);
+    Syncs().Failing = std::move(failing);
+}
+
 FolderSyncs::~FolderSyncs()
 {
     const std::lock_guard held(Syncs().Lock);
     Syncs().IsWatched = false;
     Syncs().IsFailing = false;
+    Syncs().Failing.clear();
     Syncs().Placed.clear();
 }
 

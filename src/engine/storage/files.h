@@ -73,6 +73,8 @@ private:
 class FolderSyncs {
 public:
     explicit FolderSyncs(bool isFailing = false);
+    /// Only the sync that puts this file on disk fails.
+    explicit FolderSyncs(std::filesystem::path failing);
     ~FolderSyncs();
     FolderSyncs(const FolderSyncs&) = delete;
     FolderSyncs& operator=(const FolderSyncs&) = delete;

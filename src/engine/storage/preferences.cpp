@@ -390,11 +390,23 @@ void Preferences::Set(std::string key, DataNode value)
 }
 
 // Where the folder cannot be synced, the new file is in place but may not outlive a power cut. The change counts as not
-// made, and the next one writes the whole file from what is kept here.
+// made, so the file goes back to what is kept here: a caller that takes its own change back, as a save takes back its
+// run, must not leave the file naming it.
 void Preferences::Commit(DataNode values)
 {
     KeepUnreadable();
-    Files::Write(_file, values.ToJson());
+    try {
+        Files::Write(_file, values.ToJson());
+    } catch (const Files::NotDurableError&) {
+        Guard("putting the preferences back", [&] {
+            try {
+                Files::Write(_file, _values.ToJson());
+            } catch (const Files::NotDurableError&) {
+                // In place is all that is asked here: not on disk either is the failure that the caller hears of.
+            }
+        });
+        throw;
+    }
     _values = std::move(values);
 }
 
