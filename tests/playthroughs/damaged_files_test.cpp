@@ -201,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                          nullptr},
         WrongPreferences{"IdAsANumber", "LocalAccountId is", "LocalAccountId", "1234567", false, "1234567"},
         WrongPreferences{"IdAsNull", "LocalAccountId is", "LocalAccountId", "null", false, "?"},
+        WrongPreferences{"IdEmpty", "LocalAccountId is", "LocalAccountId", R"("")", false, "?"},
         WrongPreferences{"IdInAMap", "LocalAccountId is", "LocalAccountId", R"({{"id":"{0}"}})", false, nullptr},
         WrongPreferences{"PlayTimeAsText", "TotalPlayTime is", "TotalPlayTime", R"("long")", false, nullptr},
         WrongPreferences{"GrownPastTheLimit", "longer than", nullptr, nullptr, true, nullptr}),

@@ -20,6 +20,12 @@ const StoreAccount::Account& LocalStoreAccount::TheAccount()
 {
     if (!_account) {
         std::string identity = Engine::Preferences::GetText(IdentityKey);
+        // The game writes no empty id: another program emptied it, and the account that it named is lost as surely
+        // as one whose id is a number.
+        if (identity.empty() && Engine::Preferences::Has(IdentityKey)) {
+            Log::Error("The preferences are damaged: {} is empty", IdentityKey);
+            Engine::Preferences::Discard(IdentityKey);
+        }
         if (identity.empty()) {
             // A damaged preferences file must not cost the player the name and the records kept under this identity.
             identity = Engine::Preferences::SalvageText(IdentityKey);
