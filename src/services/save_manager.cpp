@@ -363,12 +363,21 @@ void SaveManager::WriteRestored(const std::string& profile, const SaveInfos& inf
             }
         }
         for (Replacement& file : files) {
-            if (file.Bytes)
-                Files::Rename(file.Staged, file.File);
-            else
-                Files::Remove(file.File);
-            file.Staged.clear();
-            file.IsInPlace = true;
+            const auto placed = [&] {
+                file.Staged.clear();
+                file.IsInPlace = true;
+            };
+            try {
+                if (file.Bytes)
+                    Files::Rename(file.Staged, file.File);
+                else
+                    Files::Remove(file.File);
+            } catch (const Files::NotDurableError&) {
+                // In place though not on disk: it is put back as any file that was replaced, or its old one is lost.
+                placed();
+                throw;
+            }
+            placed();
         }
         Engine::Preferences::SetText(KeySave, Engine::ToJsonText(infos));
     } catch (...) {

@@ -290,4 +290,26 @@ TEST_F(CloudRestore, AWriteThatFailsPartWayPutsBackEveryFile)
     EXPECT_EQ(Files::Read(SlotFile(3)), Members::Of(uploaded).Run(3));
 }
 
+// A file whose folder cannot be synced is in place all the same, and is put back as one that was replaced: the old
+// file, not the package's, is what the failure leaves there, and its second name is not removed with it.
+TEST_F(CloudRestore, ASyncThatFailsPartWayPutsBackEveryFile)
+{
+    OpenCloudSettings();
+    const std::string uploaded = UploadThenPlayOn();
+    ExpectError("cannot be synced");
+    const std::filesystem::path profile = DataFolder() / "SaveManager_AppSave.config";
+    for (const std::filesystem::path& failing : {profile, SlotFile(2), DataFolder() / Engine::Preferences::FileName}) {
+        SCOPED_TRACE(failing.filename().string());
+        const std::map<std::string, std::string> stored = Stored();
+        {
+            const Files::FolderSyncs syncs(failing);
+            EXPECT_EQ(Restore(), "读取存档失败");
+        }
+        ExpectUnchanged(stored);
+    }
+    Server.Answer(Package, uploaded);
+    EXPECT_EQ(Restore(), "读取存档成功");
+    EXPECT_EQ(Files::Read(SlotFile(2)), Members::Of(uploaded).Run(2));
+}
+
 } // namespace
