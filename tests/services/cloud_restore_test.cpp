@@ -1,3 +1,4 @@
+#include "app/launch.h"
 #include "engine/core/data_node.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -83,7 +84,12 @@ protected:
     void OpenCloudSettings()
     {
         WriteVeteran();
-        Launch({.ServerAddress = Server.Address, .StorageEndpoint = Server.Address, .StorageBucket = "bucket"});
+        // The login waits for the server, which a busy machine may keep for longer than the frames of a launch.
+        RestartEngine(Seed);
+        LaunchGame({.ServerAddress = Server.Address, .StorageEndpoint = Server.Address, .StorageBucket = "bucket"});
+        Ui.WaitUntilShown("GameLoadingPanel");
+        Until([] { return !UiDriver::IsShown("GameLoadingPanel"); });
+        Step(2);
         Until([] { return UserManager::Instance().NickName() && CosManager::Instance().HasCredentials(); });
         Ui.Tap("MainPanel/Settings");
         Until([] { return IsUsable("Restore"); });
