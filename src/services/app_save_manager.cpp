@@ -118,7 +118,7 @@ void AppSaveManager::WhenWritten(std::function<void()> work)
     if (_isUnwritten)
         _whenWritten.push_back(std::move(work));
     else
-        work();
+        Engine::Guard("finishing what waited for the profile to be written", work);
 }
 
 void AppSaveManager::WriteIfUnwritten()

@@ -267,17 +267,39 @@ void SaveManager::RemoveDataFile(int index)
 
 void SaveManager::RemoveDataFileByKey(std::string_view id)
 {
+    RemoveDataFilesIfUnchanged(FindDataFilesByKey(id));
+}
+
+std::map<int, std::string> SaveManager::FindDataFilesByKey(std::string_view id) const
+{
+    std::map<int, std::string> found;
     for (int index = 0; index < SlotCount; ++index) {
         if (!Saves[index])
             continue;
         Game::Save::GameModeDefaultSave run;
         try {
-            run.ReadJson(ReadDataFile(index));
+            std::string text = ReadDataFile(index);
+            run.ReadJson(text);
+            if (run.GetId() == id || run.GetId() == "Null")
+                found.emplace(index, std::move(text));
+        } catch (const std::runtime_error& error) {
+            Log::Warning("[SaveManager][RemoveDataFileByKey] 存档{}无法读取 {}", index, error.what());
+        }
+    }
+    return found;
+}
+
+void SaveManager::RemoveDataFilesIfUnchanged(const std::map<int, std::string>& found)
+{
+    for (const auto& [index, text] : found) {
+        std::string now;
+        try {
+            now = ReadDataFile(index);
         } catch (const std::runtime_error& error) {
             Log::Warning("[SaveManager][RemoveDataFileByKey] 存档{}无法读取 {}", index, error.what());
             continue;
         }
-        if (run.GetId() == id || run.GetId() == "Null")
+        if (Saves[index] && now == text)
             RemoveDataFile(index);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     void RemoveDataFile(int index);
     /// Empties the slots that hold this run, and those whose record has no id. One that cannot be read is left alone.
     void RemoveDataFileByKey(std::string_view id);
+    /// The slots that `RemoveDataFileByKey` would empty now, each with the text that it holds.
+    std::map<int, std::string> FindDataFilesByKey(std::string_view id) const;
+    /// Empties those of the slots found that still hold the text they held then: a save made since is kept.
+    void RemoveDataFilesIfUnchanged(const std::map<int, std::string>& found);
 
     void AppSaveDataFile(std::string_view data);
     /// Empty when there is no profile file. One that cannot be read is set aside before the next write.

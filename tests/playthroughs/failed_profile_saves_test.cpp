@@ -172,10 +172,11 @@ TEST_F(ProfileWrites, ATutorialTownThatCannotBeKeptWhenTheTutorialIsSkippedIsTol
     EXPECT_TRUE(StoredProfile().IsTutorialSuccess);
 }
 
-/// A run of the first group, five waves in and saved, at its settlement: the doubled claim pays 5 × 2 of each.
-void Settle(ProfileWrites& test)
+/// A run of the first group, saved in slot 1, at its settlement. Five waves in by default, where the doubled claim pays
+/// 5 × 2 of each; a run that has fought none is one that can be continued.
+void Settle(ProfileWrites& test, int waves = 5)
 {
-    test.Mode().Save->SetLevelIndex(5);
+    test.Mode().Save->SetLevelIndex(waves);
     SaveManager::Instance().SaveDataFile(1, test.Mode().GetSaveData(), "run");
     test.Ui.Tap(*UI::GetUI<UI::Panels::GameModeDefaultPanel>().BtnSetting);
     test.Ui.TapText("放弃本局并结算");
@@ -331,5 +332,57 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(row.param).Name) +
                (std::get<1>(row.param) == Then::NextSave ? "_ThenTheNextSave" : "_ThenTheQuit");
     });
+
+/// When the rewards of a settled run reach the disk, against what the player did with that run meanwhile.
+enum class TakenUp { AndPlayed, AndLeft };
+
+class SettledRuns : public ProfileWrites, public testing::WithParamInterface<TakenUp> {};
+
+// The run stays on disk until its rewards do, and the player may load it again meanwhile. What they save of it from
+// then on is theirs, and the slot of the run they are playing stays; only what was settled goes.
+TEST_P(SettledRuns, TakenUpAgainBeforeTheirRewardsAreOnDiskKeepTheSavesMadeSince)
+{
+    LaunchAsVeteran();
+    StartGame();
+    Settle(*this, 0);
+    Block();
+    Ui.TapText("领取双倍奖励");
+    Ui.WaitUntilShown("MainPanel");
+    Ui.WaitUntilHidden("GameLoadingPanel", 30);
+    Ui.Tap("SaveFailedPanel/Ok");
+    const SaveManager& slots = SaveManager::Instance();
+    ASSERT_TRUE(slots.Saves[1]) << "the rewards are not on disk";
+
+    Ui.TapText("继续游戏");
+    Ui.Tap("SaveReadPanel/Slot1");
+    Ui.Tap("SaveReadPanel/Load");
+    FinishLoading();
+    OpenSettings();
+    Ui.Tap("SettingPanel/Save");
+    Ui.Tap("SaveSetPanel/Slot2");
+    Ui.Tap("SaveSetPanel/Save");
+    ASSERT_EQ(ToastText(), "保存成功");
+    const std::string since = slots.ReadDataFile(2);
+
+    Unblock();
+    if (GetParam() == TakenUp::AndPlayed) {
+        CloseSettings();
+        EXPECT_FALSE(Profile().IsUnwritten());
+        EXPECT_TRUE(slots.Saves[1]) << "the run being played was loaded from it";
+    } else {
+        // The settings, closed on the way, write the profile.
+        Ui.TapText("返回主菜单");
+        Ui.TapText("确认");
+        FinishLoading();
+        EXPECT_FALSE(Profile().IsUnwritten());
+        EXPECT_FALSE(slots.Saves[1]) << "what was settled goes with its rewards on disk";
+    }
+    EXPECT_TRUE(slots.ReadDataFile(2) == since) << "saved since the settlement";
+    Launch();
+    EXPECT_TRUE(SaveManager::Instance().ReadDataFile(2) == since) << "saved since the settlement";
+}
+
+INSTANTIATE_TEST_SUITE_P(, SettledRuns, testing::Values(TakenUp::AndPlayed, TakenUp::AndLeft),
+                         [](const auto& row) { return row.param == TakenUp::AndPlayed ? "AndPlayed" : "AndLeft"; });
 
 } // namespace

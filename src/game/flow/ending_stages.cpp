@@ -79,6 +79,16 @@ void Credit(const Claim& claim, int factor)
         profile.AddUniqueId(successId);
 }
 
+/// Until the rewards are on disk the player may load the run again. What they save of it from then on is theirs, and
+/// so is the slot of the run they are playing.
+void RemoveSettledSaves(const std::string& run, const std::map<int, std::string>& settled)
+{
+    const GameModeDefault* playing = GameModeDefault::Current();
+    if (playing && !playing->Info.IsMainUI && playing->Save && playing->Save->GetId() == run)
+        return;
+    SaveManager::Instance().RemoveDataFilesIfUnchanged(settled);
+}
+
 /// The saves go last, once the rewards are on disk: a quit or an error on the way must not cost the player both the
 /// run and its rewards.
 Task<bool> TakeRewards(std::shared_ptr<Claim> claim, int factor)
@@ -94,7 +104,11 @@ Task<bool> TakeRewards(std::shared_ptr<Claim> claim, int factor)
     }
     Credit(*claim, factor);
     AppSaveManager::Instance().TrySave();
-    AppSaveManager::Instance().WhenWritten([run = claim->RunId] { SaveManager::Instance().RemoveDataFileByKey(run); });
+    std::map<int, std::string> settled;
+    Engine::Guard("finding the saves of a run",
+                  [&] { settled = SaveManager::Instance().FindDataFilesByKey(claim->RunId); });
+    AppSaveManager::Instance().WhenWritten(
+        [run = claim->RunId, settled = std::move(settled)] { RemoveSettledSaves(run, settled); });
     co_return true;
 }
 
