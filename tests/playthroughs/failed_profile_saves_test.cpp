@@ -172,6 +172,22 @@ TEST_F(ProfileWrites, ATutorialTownThatCannotBeKeptWhenTheTutorialIsSkippedIsTol
     EXPECT_TRUE(StoredProfile().IsTutorialSuccess);
 }
 
+// A tutorial town continued from the menu saves as its sheet comes up, which is while the loading screen still lies
+// over everything: a toast would be gone with it.
+TEST_F(ProfileWrites, ATutorialTownThatCannotBeSavedWhileItLoadsIsToldOnceLoaded)
+{
+    OpenTutorialSettings(*this);
+    Ui.TapText("返回主菜单");
+    Ui.TapText("确认");
+    FinishLoading();
+    ASSERT_TRUE(SaveManager::Instance().Saves[0]);
+    const Engine::Files::FolderSyncs failing(true);
+    ExpectError("cannot be synced");
+    Ui.TapText("开始游戏");
+    Ui.TapText("开始游戏");
+    ExpectNoticeOnTop("自动保存失败", "TutorialTownLoading");
+}
+
 /// A run of the first group, saved in slot 1, at its settlement. Five waves in by default, where the doubled claim pays
 /// 5 × 2 of each; a run that has fought none is one that can be continued.
 void Settle(ProfileWrites& test, int waves = 5)

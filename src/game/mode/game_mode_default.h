@@ -119,8 +119,8 @@ public:
     std::string GetSaveData();
     /// The date, the week and the population, as a save slot shows them. Call it after `OnSyncSave`.
     std::string GetSaveTitle() const;
-    /// Saves into slot 0. A run that is being left tells a failure with the notice that outlasts it, not with a toast
-    /// that would go with it.
+    /// Saves into slot 0. A run that is being left or is still loading tells a failure with the notice that outlasts
+    /// the loading screen, not with a toast that would go beneath it.
     void AutoSaveData(bool isLeaving = false);
     /// What a saved run is read against: the number of stages and of tiles of the board that it is played on.
     struct RunBoard {

@@ -15,6 +15,7 @@
 #include "gas/game/attribute_sets.h"
 #include "services/app_save_manager.h"
 #include "services/save_manager.h"
+#include "ui/dialogs/game_loading_panel.h"
 #include "ui/dialogs/save_failed_panel.h"
 
 namespace Game::Modes::Default {
@@ -145,7 +146,8 @@ void GameModeDefault::AutoSaveData(bool isLeaving)
     } catch (const std::exception& error) {
         Log::Error("[GameModeDefault][AutoSaveData] 自动保存失败 {}", error.what());
         const std::string failure = SaveManager::FailureText(error, "自动保存失败");
-        if (isLeaving)
+        // A game that is loading runs beneath the loading screen, which would outlast most of a toast.
+        if (isLeaving || UI::GetUI<UI::Panels::GameLoadingPanel>().IsVisible())
             UI::TellSaveFailure(failure);
         else
             GameTools::Toast(failure);
