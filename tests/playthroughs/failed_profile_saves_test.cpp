@@ -112,9 +112,15 @@ public:
         Ui.TakePictures(fmt::format("SaveFailed-{}", picture));
         EXPECT_EQ(TopPanel(), "SaveFailedPanel(Clone)") << UiDriver::AllText();
         EXPECT_EQ(SaveFailureText(), failure);
+        // The notice keeps every press from the game beneath, which has to wait for the player as well.
+        const GameModeDefault* game = GameModeDefault::Current();
+        const std::optional<float> played =
+            game && !game->Info.IsMainUI ? std::optional(game->GetTime()) : std::nullopt;
         // Long past the time of a toast.
         RunFor(6);
         EXPECT_EQ(TopPanel(), "SaveFailedPanel(Clone)") << UiDriver::AllText();
+        if (played)
+            EXPECT_EQ(Mode().GetTime(), *played);
         Ui.Tap("SaveFailedPanel/Ok");
         EXPECT_EQ(SaveFailureText(), "");
     }
