@@ -38,7 +38,8 @@ public:
     {
         AppSaveManager::Instance().Save();
         SaveManager::Instance().SaveDataFile(
-            1, R"({"Id":"run","Time":1.5,"RenKoCount":1,"Builds":[{"X":1,"Info":"101"}]})", "第1周");
+            1, R"({"Id":"run","Time":1.5,"RenKoCount":1,"Builds":[{"X":1,"Info":"101"},{"X":4,"Y":3,"Info":"166"}]})",
+            "第1周");
         return {PackedFiles()};
     }
 

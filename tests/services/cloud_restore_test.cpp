@@ -225,6 +225,22 @@ TEST_F(CloudRestore, RefusesAPackageWithAnyMemberThatALocalLoadWouldRefuseAndNam
              members.SetRun(1, run.ToJson());
          },
          told("存档1")},
+        // Read whole, but continuing would put up no town.
+        {"a town without buildings",
+         [](Members& members) {
+             DataNode run = DataNode::ParseJson(members.Run(2));
+             run.Set("Builds", DataNode(DataNode::Kind::List));
+             members.SetRun(2, run.ToJson());
+         },
+         told("存档2")},
+        {"a town off the board",
+         [](Members& members) {
+             DataNode run = DataNode::ParseJson(members.Run(0));
+             for (DataNode& build : run.Find("Builds")->Items())
+                 build.Set("X", DataNode::FromInteger(build["X"].AsInt() + 100));
+             members.SetRun(0, run.ToJson());
+         },
+         told("自动保存")},
         {"the profile and two runs cut",
          [](Members& members) {
              members.AppSave.resize(100);

@@ -122,16 +122,17 @@ public:
     /// Saves into slot 0. A run that is being left or is still loading tells a failure with the notice that outlasts
     /// the loading screen, not with a toast that would go beneath it.
     void AutoSaveData(bool isLeaving = false);
-    /// What a saved run is read against: the number of stages and of tiles of the board that it is played on.
+    /// What a saved run is read against: the board that it is played on, its columns and rows, and the wall column of
+    /// each stage.
     struct RunBoard {
-        int StageCount = 0;
-        int TileCount = 0;
+        std::vector<int> Walls;
+        Vec2i Tiles{0};
     };
     /// The board of the map, as its template lays it out, for a run read while no game is running.
     static RunBoard MapBoard();
     /// Reads a saved run into `save` as continuing it does, before anything of it is built; throws a `DataError` for
-    /// a run that the board cannot hold or that no game writes. Whatever else reads a run to list it or to take it in
-    /// reads it so, that it never takes one that cannot be continued.
+    /// a run that the board cannot hold, whose town continuing would refuse to put up, or that no game writes. Whatever
+    /// else reads a run to list it or to take it in reads it so, that it never takes one that cannot be continued.
     static void ReadRun(GameModeDefaultSave& save, std::string_view text, const RunBoard& board);
     /// The same against this game's own board.
     void ReadRun(GameModeDefaultSave& save, std::string_view text) const;

@@ -1,4 +1,5 @@
 #include "config/config_manager.h"
+#include "config/keys.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr int StartingStock = 30;
 constexpr int AutoSaveSlot = 0;
+/// A building of this kind takes its whole column.
+constexpr int WholeColumn = 1;
 
 Save::BuildInfoSave Record(const GBuildBlockBase& build)
 {
@@ -48,6 +51,58 @@ Save::KeyList StartingResearch()
             keys.push_back(tech.Key);
     }
     return keys;
+}
+
+/// Continuing puts up the buildings in the order of the record, and leaves out an entry that names no building or that
+/// cannot stand where it is; a later one takes the tiles of an earlier one. It refuses a town that would fall in its
+/// first seconds, and whose settlement would delete the save: more left out than put up, or no wall left standing.
+/// Answered here from the record alone, so that a run that it refuses is never listed or taken in.
+std::optional<std::string> FindUnbuildableTown(const std::vector<Save::BuildInfoSave>& builds,
+                                               const GameModeDefault::RunBoard& board)
+{
+    const auto& rows = Manager::GameTables().TBBuild;
+    const auto isWall = [](const cfg::data::Build& row) {
+        return Tools::Has(row.Classifieds, Manager::BuildType::ChengQiang);
+    };
+    const auto isOnBoard = [&](Vec2i tile) {
+        return tile.x >= 0 && tile.x < board.Tiles.x && tile.y >= 0 && tile.y < board.Tiles.y;
+    };
+    int restored = 0;
+    int skipped = 0;
+    // The entry that stands on each tile, and the row of each entry put up.
+    std::vector<int> standing(static_cast<std::size_t>(board.Tiles.x * board.Tiles.y), -1);
+    std::vector<const cfg::data::Build*> putUp;
+    for (const Save::BuildInfoSave& saved : builds) {
+        if (!saved.Info)
+            continue;
+        const cfg::data::Build* row = rows.GetOrDefault(*saved.Info);
+        const Vec2i tile(saved.X, saved.Y);
+        if (!row || !isOnBoard(tile) || (isWall(*row) && !Tools::Has(board.Walls, tile.x))) {
+            ++skipped;
+            continue;
+        }
+        ++restored;
+        const int entry = static_cast<int>(putUp.size());
+        putUp.push_back(row);
+        const auto occupy = [&](Vec2i covered) {
+            int& here = standing[static_cast<std::size_t>(covered.y * board.Tiles.x + covered.x)];
+            // The building that stood here goes from every tile that it took.
+            if (here >= 0)
+                std::ranges::replace(standing, here, -1);
+            here = entry;
+        };
+        if (row->PutType == WholeColumn) {
+            for (int y = 0; y < board.Tiles.y; ++y)
+                occupy({tile.x, y});
+        } else {
+            occupy(tile);
+        }
+    }
+    const bool hasWall = std::ranges::any_of(standing, [&](int entry) { return entry >= 0 && isWall(*putUp[entry]); });
+    if (!hasWall || skipped > restored)
+        return fmt::format("the save restores {} of {} buildings and {} wall", restored, restored + skipped,
+                           hasWall ? "a" : "no");
+    return std::nullopt;
 }
 
 } // namespace
@@ -78,7 +133,7 @@ GameModeDefault::RunBoard GameModeDefault::MapBoard()
         if (block && child["name"].IsScalar() && child["name"].AsText() == name.AsText()) {
             Vec2i tiles{0};
             Engine::ReadValue(block->At("XYCount"), tiles);
-            return {.StageCount = static_cast<int>(StageWalls.size()), .TileCount = tiles.x * tiles.y};
+            return {.Walls = {StageWalls.begin(), StageWalls.end()}, .Tiles = tiles};
         }
     }
     name.Fail("the map has no board of that name");
@@ -93,16 +148,18 @@ void GameModeDefault::ReadRun(Save::GameModeDefaultSave& save, std::string_view 
         throw Engine::DataError("the save names an unknown country");
     // The record reads any value, but a run that no game reaches is refused here as a damaged save, before any of it
     // is built or played.
-    if (const auto impossible = Save::RunRanges::FindImpossible(save.Save, board.StageCount))
+    if (const auto impossible = Save::RunRanges::FindImpossible(save.Save, std::ssize(board.Walls)))
         throw Engine::DataError("the save holds an impossible " + *impossible);
     // Every building stands on a tile of its own, and each entry costs the restore dearly.
-    if (std::ssize(save.GetBuilds()) > board.TileCount)
+    if (std::ssize(save.GetBuilds()) > board.Tiles.x * board.Tiles.y)
         throw Engine::DataError("the save holds more buildings than the board has tiles");
+    if (const auto town = FindUnbuildableTown(save.GetBuilds(), board))
+        throw Engine::DataError(*town);
 }
 
 void GameModeDefault::ReadRun(Save::GameModeDefaultSave& save, std::string_view text) const
 {
-    ReadRun(save, text, {.StageCount = static_cast<int>(YesStageXTile.size()), .TileCount = Block->X() * Block->Y()});
+    ReadRun(save, text, {.Walls = YesStageXTile, .Tiles = {Block->X(), Block->Y()}});
 }
 
 void GameModeDefault::LoadRun(std::string_view text)
