@@ -44,9 +44,14 @@ struct Damage {
 bool SaveManager::UploadCloudStorage(const std::string& filePath)
 {
     RunTexts texts;
-    for (int index = 0; index < SlotCount; ++index)
+    SaveInfos infos = Saves;
+    for (int index = 0; index < SlotCount; ++index) {
         texts.push_back(ReadDataFile(index));
-    const CloudPackage package{ReadAppSaveFile(), Engine::ToJsonText(Saves), Engine::ToJsonText(texts)};
+        // A title whose file is gone names no run that can be continued, and the restore refuses a title without one.
+        if (texts.back().empty())
+            infos[index].reset();
+    }
+    const CloudPackage package{ReadAppSaveFile(), Engine::ToJsonText(infos), Engine::ToJsonText(texts)};
     if (!CosManager::Instance().SetBytes(Engine::ToJsonText(package), filePath))
         return false;
     Log::Info("[SaveManager][UploadCloudStorage] 上传成功");

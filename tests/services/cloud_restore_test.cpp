@@ -334,4 +334,25 @@ TEST_F(CloudRestore, ASyncThatFailsPartWayPutsBackEveryFile)
     EXPECT_EQ(Files::Read(SlotFile(2)), Members::Of(uploaded).Run(2));
 }
 
+// Removed from under the game, or emptied: the slot still names the run, but the package holds only what can be
+// continued, and is taken back whole.
+TEST_F(CloudRestore, APackageUploadedBesideATitleWhoseRunIsGoneIsTakenBack)
+{
+    OpenCloudSettings();
+    SaveManager& slots = SaveManager::Instance();
+    slots.SaveDataFile(1, Run("gone", 0), "已删除");
+    slots.SaveDataFile(2, Run("emptied", 0), "已清空");
+    slots.SaveDataFile(3, Run("kept", 0), "保留");
+    std::filesystem::remove(SlotFile(1));
+    Files::Write(SlotFile(2), "");
+    Ui.Tap("Upload");
+    Until([] { return ToastText() == "上传存档成功"; });
+    Quiet();
+
+    EXPECT_EQ(Restore(), "读取存档成功");
+    EXPECT_FALSE(slots.Saves[1] || slots.Saves[2]);
+    EXPECT_EQ(slots.Saves[3]->Title, "保留");
+    EXPECT_FALSE(Files::Exists(SlotFile(1)) || Files::Exists(SlotFile(2)));
+}
+
 } // namespace
