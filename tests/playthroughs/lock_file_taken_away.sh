@@ -67,11 +67,14 @@ start_first() {
     sleep 1
 }
 
-# A second copy, which must fail with the line that says why, and change nothing.
+# A second copy, which must fail with the line that says why, and change nothing. The first is held still meanwhile,
+# so that whatever changes in the folder is the second one's doing.
 expect_refused() {
     local status=0 output before
+    kill -STOP "$first"
     before=$(survey)
     output=$(DISPLAY= timeout 60 "${program[@]}" --data-dir "$data" 2>&1) || status=$?
+    kill -CONT "$first"
     ((status == 1)) && [[ $output == *"$running $data。"* ]] || fail "$change: a second copy answered $status with: $output"
     [[ $(survey) == "$before" ]] || fail "$change: a second copy changed the data folder: $(diff <(echo "$before") <(survey))"
 }
