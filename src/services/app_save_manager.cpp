@@ -101,7 +101,7 @@ bool AppSaveManager::TrySave()
     } catch (const Engine::DataError& refusal) {
         Log::Error("[AppSaveManager][Save] 局外存档下次无法读取，未写入，原文件保留 {}", refusal.what());
     } catch (const std::exception& error) {
-        Log::CurrentException("saving the profile");
+        Log::Error("[AppSaveManager][Save] 局外存档保存失败 {}", error.what());
         failure = SaveManager::FailureText(error);
     } catch (...) {
         Log::CurrentException("saving the profile");
@@ -123,8 +123,13 @@ void AppSaveManager::WhenWritten(std::function<void()> work)
 
 void AppSaveManager::WriteIfUnwritten()
 {
-    if (_isUnwritten)
-        Engine::Guard("writing what an earlier save of the profile could not", [this] { Save(); });
+    if (!_isUnwritten)
+        return;
+    try {
+        Save();
+    } catch (const std::exception& error) {
+        Log::Error("[AppSaveManager][Save] 局外存档仍无法保存 {}", error.what());
+    }
 }
 
 void AppSaveManager::OnWritten()
