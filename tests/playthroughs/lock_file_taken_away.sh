@@ -4,7 +4,7 @@
 # save must be written, with the lock's file locked again where a file can be. Where another program has locked a new
 # file at that name, the first one writes nothing and says why.
 # Usage, on a display of its own: xvfb-run lock_file_taken_away.sh [EMULATOR...] PROGRAM
-set -euo pipefail
+set -Eeuo pipefail
 
 # The program may follow an emulator that runs it.
 readonly program=("$@")
@@ -23,6 +23,8 @@ fail() {
     done
     exit 1
 }
+# A command that fails where nothing expects it says so too, with the logs, rather than ending the test without a word.
+trap 'fail "line $LINENO: $BASH_COMMAND answered $?"' ERR
 
 # Mesa leaks, which is not the game's doing.
 export ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=$home/config
@@ -63,20 +65,26 @@ start_first() {
     first=$!
     repeat_until "its window opened" find_window
     xdotool windowsize "$window" 1280 640 windowmove "$window" 0 0
-    # Until the writes of its start are over.
+    # The writes of its start come after the window, the new profile last, and take long on a busy machine.
+    repeat_until "its start wrote the profile" test -s "$data/SaveManager_AppSave.config"
     sleep 1
 }
 
-# A second copy, which must fail with the line that says why, and change nothing. The first is held still meanwhile,
-# so that whatever changes in the folder is the second one's doing.
+# The first copy held still, so that whatever changes in the folder meanwhile is someone else's doing: a write of its
+# own, late on a busy machine, can neither come between the two steps of a change nor be taken for a second copy's.
+hold_first() { kill -STOP "$first"; }
+let_first_go() { kill -CONT "$first"; }
+
+# A second copy, which must fail with the line that says why, and change nothing. The first is held still meanwhile.
 expect_refused() {
-    local status=0 output before
-    kill -STOP "$first"
+    local status=0 output before after
+    hold_first
     before=$(survey)
     output=$(DISPLAY= timeout 60 "${program[@]}" --data-dir "$data" 2>&1) || status=$?
-    kill -CONT "$first"
+    after=$(survey)
+    let_first_go
     ((status == 1)) && [[ $output == *"$running $data。"* ]] || fail "$change: a second copy answered $status with: $output"
-    [[ $(survey) == "$before" ]] || fail "$change: a second copy changed the data folder: $(diff <(echo "$before") <(survey))"
+    [[ $after == "$before" ]] || fail "$change: a second copy changed the data folder: $(diff <(echo "$before") <(echo "$after"))"
 }
 
 quit_first() {
@@ -89,6 +97,7 @@ readonly lock=.tarnholm.lock
 for change in removed renamed replaced-by-a-file replaced-by-a-folder; do
     start_first
     ! is_free "$data/$lock" || fail "$change: the lock's file was not locked at the start"
+    hold_first
     case $change in
     removed) rm "$data/$lock" ;;
     renamed) mv "$data/$lock" "$data/$lock.bak" ;;
@@ -111,12 +120,14 @@ done
 # Another program, as a copy that looks only at the lock's file would, locks a new one: nothing is written beside it.
 change=held-by-another
 start_first
+hold_first
 rm "$data/$lock"
 # One process that holds the lock and ends with its kill.
 (exec 9>"$data/$lock" && flock --exclusive 9 && exec sleep 600) >/dev/null 2>&1 &
 holder=$!
 repeat_until "the other program locked the file" eval '! is_free "$data/$lock"'
 before=$(survey)
+let_first_go
 repeat_until "the automatic save was tried" try_to_save_or_fail
 sleep 1
 ! has_saved || fail "$change: the first copy saved beside another"
