@@ -61,7 +61,10 @@ is_free() { flock --nonblock --exclusive "$1" true; }
 
 start_first() {
     data=$home/$change
-    "${program[@]}" --data-dir "$data" --seed 1 2>"$home/$change.log" &
+    # In a session of its own, since it is held stopped while a second copy starts: the system hangs up the stopped
+    # processes of a group that loses its last parent outside it, as this script's does where whatever started the
+    # tests goes on without waiting for them.
+    setsid "${program[@]}" --data-dir "$data" --seed 1 2>"$home/$change.log" &
     first=$!
     repeat_until "its window opened" find_window
     xdotool windowsize "$window" 1280 640 windowmove "$window" 0 0

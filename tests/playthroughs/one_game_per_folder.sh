@@ -26,11 +26,13 @@ fail() {
 # Mesa leaks, which is not the game's doing.
 export ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=$home/config
 
-# Starts a copy in the background, with its standard error in that log.
+# Starts a copy in the background, with its standard error in that log. In a session of its own, since the first one
+# is held stopped while others start: the system hangs up the stopped processes of a group that loses its last parent
+# outside it, as this script's does where whatever started the tests goes on without waiting for them.
 start() {
     local log=$1
     shift
-    "${program[@]}" "$@" --seed 1 2>"$home/$log.log" &
+    setsid "${program[@]}" "$@" --seed 1 2>"$home/$log.log" &
 }
 
 # Waits until the copy of that process id has opened its window, and answers the window.
