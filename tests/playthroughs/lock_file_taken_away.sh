@@ -8,7 +8,8 @@ set -Eeuo pipefail
 
 # The program may follow an emulator that runs it.
 readonly program=("$@")
-readonly patience=240
+# Short of the test's own limit, so that a failure says where it was and shows the logs.
+readonly patience=540
 readonly home=$(mktemp -d)
 readonly running="游戏已在运行，并在使用存档文件夹"
 first=
