@@ -239,6 +239,12 @@ TEST_F(StorageTest, ASecondCopyStaysOutWhateverBecomesOfTheLocksFileAndTheNextWr
              fs::remove(file);
              fs::create_directory(file);
          }},
+        {"replaced by a link",
+         [](const fs::path& file) {
+             std::ofstream(fs::path(file) += ".elsewhere") << "synced";
+             fs::remove(file);
+             fs::create_symlink(fs::path(file).filename() += ".elsewhere", file);
+         }},
     };
     for (const auto& [change, make] : changes) {
         SCOPED_TRACE(change);
@@ -254,8 +260,8 @@ TEST_F(StorageTest, ASecondCopyStaysOutWhateverBecomesOfTheLocksFileAndTheNextWr
         Files::Write(folder / "slot.save", "run");
         EXPECT_EQ(Files::Read(folder / "slot.save"), "run");
         EXPECT_TRUE(Files::FolderLock::IsHeld(folder / "."));
-        if (kind == fs::file_type::directory)
-            EXPECT_TRUE(fs::is_directory(file)) << "what lies there is not the game's to take away";
+        if (kind == fs::file_type::directory || kind == fs::file_type::symlink)
+            EXPECT_EQ(fs::symlink_status(file).type(), kind) << "what lies there is not the game's to take away";
         else
             EXPECT_TRUE(IsLockedAgainstOthers(file)) << "a copy on a network disk would take the folder";
     }
