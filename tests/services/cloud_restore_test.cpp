@@ -96,15 +96,7 @@ protected:
     }
 
     /// Steps until the condition holds, leaving the server real time to answer.
-    void Until(const std::function<bool()>& condition)
-    {
-        Ui.WaitFor(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return condition();
-            },
-            60);
-    }
+    void Until(const std::function<bool()>& condition) { Ui.WaitForServer(condition); }
 
     /// Steps until no request has come for a while: the screen has had every reply.
     void Quiet()

@@ -45,15 +45,7 @@ protected:
     }
 
     /// Steps until the condition holds, leaving the server real time to answer.
-    void Until(const std::function<bool()>& condition)
-    {
-        Ui.WaitFor(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return condition();
-            },
-            60);
-    }
+    void Until(const std::function<bool()>& condition) { Ui.WaitForServer(condition); }
 
     /// Taps, and waits until the condition holds and then until no more requests come.
     void Ask(const char* control, const std::function<bool()>& condition)

@@ -14,7 +14,9 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_field.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 using namespace Engine;
 
@@ -239,6 +241,16 @@ void UiDriver::WaitFor(const std::function<bool()>& condition, float seconds)
 {
     if (!_fixture.RunUntil(condition, seconds))
         Fail(fmt::format("waited {} s in vain; the screen reads:\n{}", seconds, AllText()));
+}
+
+void UiDriver::WaitForServer(const std::function<bool()>& condition, float seconds)
+{
+    WaitFor(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return condition();
+        },
+        seconds);
 }
 
 void UiDriver::WaitUntilShown(std::string_view path, float seconds)

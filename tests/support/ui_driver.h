@@ -65,6 +65,8 @@ public:
     void Send(Engine::InputEvent event);
 
     void WaitFor(const std::function<bool()>& condition, float seconds = 10);
+    /// Steps until the condition holds, leaving a server on another thread real time to answer between the frames.
+    void WaitForServer(const std::function<bool()>& condition, float seconds = 60);
     void WaitUntilShown(std::string_view path, float seconds = 10);
     void WaitUntilHidden(std::string_view path, float seconds = 10);
 
