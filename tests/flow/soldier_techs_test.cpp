@@ -107,6 +107,7 @@ TEST_F(SoldierTechsTest, EachTechReachesTheSoldiersItNamesAndALevelReplacesThose
         {{"控马术", "控马术2"}, Rider, "unblockable+30"},
         {{"控马术", "控马术2", "控马术3"}, Rider, "unblockable+50"},
         {{"骑枪冲刺", "轻骑突袭", "马蹄铁"}, Rider, "标签.骑枪冲刺 标签.骑枪冲刺2 标签.骑枪冲刺3"},
+        {{"铁皮罐头"}, Rider, ""},
         {{"轻骑突袭", "铁皮罐头"}, RiderInPlate, ""},
         {{"轻骑突袭", "铁皮罐头"}, HorseInPlate, "标签.铁皮罐头"},
         {{"羽箭", "铁箭", "控马术", "骑枪冲刺", "轻骑突袭", "马蹄铁"}, Footman, ""},
