@@ -191,6 +191,10 @@ std::optional<AppSaveData> Read(std::string_view text)
     // A number read where a key belongs would be written back as a text, longer than it was. Null is the game's own
     // only where the record can hold none: read as the default of a flag, it would lead a veteran into the tutorial.
     const DataNode written = Engine::ToData(*profile);
+    // The game writes every member. A record with none of them was emptied by another program, and taken as a profile
+    // it would hold neither the player's purse nor the one that a new profile starts with.
+    if (std::ranges::none_of(stored.Items(), [&](const DataNode& member) { return written.Find(member.Key()); }))
+        throw Engine::DataError("the profile holds none of its members");
     for (const DataNode& member : stored.Items()) {
         const DataNode* own = written.Find(member.Key());
         if (own && !IsWrittenForm(member, *own))

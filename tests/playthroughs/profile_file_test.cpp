@@ -139,11 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Impossible{"NullForTheTutorial", "IsTutorialSuccess", "null"}),
     [](const testing::TestParamInfo<Impossible>& row) { return std::string(row.param.Name); });
 
-// Only a first start finds no profile, and says nothing. A file that holds no record was emptied by a failing disk or
-// another program, and the progress in it is gone: the player hears of it once, and the file is kept.
+// Only a first start finds no profile, and says nothing. A file that holds no record, or a record of none of the
+// profile's members, was emptied by a failing disk or another program, and the progress in it is gone: the player hears
+// of it once, the file is kept, and the purse is a new profile's.
 TEST_F(ProfileFile, AnEmptyProfileIsDamageAtStartAndIsKept)
 {
-    for (const char* text : {"", "null", " \n"}) {
+    for (const char* text : {"", "null", " \n", "{}", R"({"Gold":5})"}) {
         SCOPED_TRACE(testing::Message() << '"' << text << '"');
         ExpectResetAtStart(text);
         Ui.TapText("确认");

@@ -200,6 +200,7 @@ TEST_F(CloudRestore, RefusesAPackageWithAnyMemberThatALocalLoadWouldRefuseAndNam
          told("存档列表")},
         {"a title as a number", [](Members& members) { members.SaveInfos = R"([{"Title":7},null,null,null])"; },
          told("存档列表")},
+        {"no profile's member", [](Members& members) { members.AppSave = "{}"; }, told("局外存档")},
         {"the runs as numbers", [](Members& members) { members.SaveData = "[1,2,3,4]"; }, told("存档")},
         {"a run without its title", [](Members& members) { members.SetTitle(2, nullptr); }, told("存档2")},
         {"a title without its run", [](Members& members) { members.SetRun(3, ""); }, told("存档3")},
