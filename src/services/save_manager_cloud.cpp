@@ -98,35 +98,43 @@ bool SaveManager::ReaderCloudStorage(const std::string& filePath, std::string* r
         areSlotsRead = false;
     }
     RunTexts texts(SlotCount);
+    // A slot that holds something other than a text is named, as one whose run is cut is.
+    std::vector<std::string> notRuns(SlotCount);
     try {
         const Engine::DataNode list = Engine::DataNode::ParseJson(package.SaveData);
         if (!list.IsList() || list.Items().size() != SlotCount)
             list.Fail(fmt::format("expected a list of {} slots", SlotCount));
         for (int index = 0; index < SlotCount; ++index) {
             const Engine::DataNode& text = list.Items()[index];
-            if (text.GetKind() != Engine::DataNode::Kind::Text)
-                text.Fail("expected the text of a run");
-            texts[index] = text.AsText();
+            if (text.GetKind() == Engine::DataNode::Kind::Text)
+                texts[index] = text.AsText();
+            else
+                notRuns[index] = "expected the text of a run, not " + text.ToJson().substr(0, 80);
         }
     } catch (const std::runtime_error& error) {
         damage.Add("存档", error.what());
         areSlotsRead = false;
     }
-    if (areSlotsRead) {
-        const GameModeDefault::RunBoard board = GameModeDefault::MapBoard();
-        for (int index = 0; index < SlotCount; ++index) {
-            try {
-                // The list names each run, and nothing else.
-                if (infos[index].has_value() != !texts[index].empty())
-                    throw Engine::DataError(infos[index] ? "a title without a run" : "a run without a title");
-                if (texts[index].size() > SlotFileLimit)
-                    throw Engine::DataError(fmt::format("longer than {} bytes", SlotFileLimit));
-                Game::Save::GameModeDefaultSave run;
-                if (!texts[index].empty())
-                    GameModeDefault::ReadRun(run, texts[index], board);
-            } catch (const std::runtime_error& error) {
-                damage.Add(SlotName(index), error.what());
-            }
+    const std::optional<GameModeDefault::RunBoard> board =
+        areSlotsRead ? std::optional(GameModeDefault::MapBoard()) : std::nullopt;
+    for (int index = 0; index < SlotCount; ++index) {
+        if (!notRuns[index].empty()) {
+            damage.Add(SlotName(index), notRuns[index]);
+            continue;
+        }
+        if (!board)
+            continue;
+        try {
+            // The list names each run, and nothing else.
+            if (infos[index].has_value() != !texts[index].empty())
+                throw Engine::DataError(infos[index] ? "a title without a run" : "a run without a title");
+            if (texts[index].size() > SlotFileLimit)
+                throw Engine::DataError(fmt::format("longer than {} bytes", SlotFileLimit));
+            Game::Save::GameModeDefaultSave run;
+            if (!texts[index].empty())
+                GameModeDefault::ReadRun(run, texts[index], *board);
+        } catch (const std::runtime_error& error) {
+            damage.Add(SlotName(index), error.what());
         }
     }
     if (!damage.Members.empty()) {

@@ -201,7 +201,17 @@ TEST_F(CloudRestore, RefusesAPackageWithAnyMemberThatALocalLoadWouldRefuseAndNam
         {"a title as a number", [](Members& members) { members.SaveInfos = R"([{"Title":7},null,null,null])"; },
          told("存档列表")},
         {"no profile's member", [](Members& members) { members.AppSave = "{}"; }, told("局外存档")},
-        {"the runs as numbers", [](Members& members) { members.SaveData = "[1,2,3,4]"; }, told("存档")},
+        {"the runs as numbers", [](Members& members) { members.SaveData = "[1,2,3,4]"; },
+         told("自动保存、存档1、存档2、存档3")},
+        {"a number and an object for runs",
+         [](Members& members) {
+             DataNode texts = DataNode::ParseJson(members.SaveData);
+             texts.Items().at(1) = DataNode::FromInteger(7);
+             texts.Items().at(3) = DataNode::ParseJson(members.Run(3));
+             members.SaveData = texts.ToJson();
+         },
+         told("存档1、存档3")},
+        {"three runs", [](Members& members) { members.SaveData = R"(["","",""])"; }, told("存档")},
         {"a run without its title", [](Members& members) { members.SetTitle(2, nullptr); }, told("存档2")},
         {"a title without its run", [](Members& members) { members.SetRun(3, ""); }, told("存档3")},
         {"an unknown country",
