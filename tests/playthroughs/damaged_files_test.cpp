@@ -222,6 +222,8 @@ struct AddedPreference {
     int FoundSlot;
     /// The best wave that the ranking then shows, if the row is about it.
     const char* Ranked;
+    /// What the notice says of the settings: the file was read, so what was wrong is named and the rest kept.
+    const char* Told;
 };
 
 void PrintTo(const AddedPreference& row, std::ostream* out)
@@ -250,7 +252,7 @@ TEST_P(AddedPreferences, AreToldAtStartAndKeepTheFirstAndTheRunsOnDisk)
     ExpectError(row.Logged);
     Launch();
     Ui.WaitUntilShown("MessageBoxPanel");
-    EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"), HasSubstr("设置文件已损坏"));
+    EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"), HasSubstr(row.Told));
     EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"), HasSubstr(copy.string()));
     EXPECT_EQ(Files::Read(copy), damaged);
     Ui.TapText("确认");
@@ -283,28 +285,32 @@ TEST_P(AddedPreferences, AreToldAtStartAndKeepTheFirstAndTheRunsOnDisk)
 
 INSTANTIATE_TEST_SUITE_P(
     , AddedPreferences,
-    testing::Values(AddedPreference{"NickNameInAMap", "LocalNickName is", R"("LocalNickName":{{"name":"x"}})", false,
-                                    "LocalNickName", nullptr, -1, nullptr},
-                    AddedPreference{"BestWaveAsText", "LocalBestEndlessWave is the text",
-                                    R"("LocalBestEndlessWave":"12")", false, "LocalBestEndlessWave", "12", -1, "12"},
-                    AddedPreference{"EndlessBestAsText", "[WuJin]local is the text", R"("[WuJin]local":" 12")", true,
-                                    "[WuJin]local", "12", -1, "12"},
-                    AddedPreference{"PlayTimeAsText", "TotalPlayTime is the text", R"("TotalPlayTime":"30.5")", false,
-                                    "TotalPlayTime", "30.5", -1, nullptr},
-                    AddedPreference{"IdTwice", "LocalAccountId is stated 2 times",
-                                    R"("LocalAccountId":"0123456789abcdef0123456789abcdef")", false, "LocalAccountId",
-                                    R"("{0}")", -1, nullptr},
-                    AddedPreference{"IdTwiceTheFirstNull", "LocalAccountId is null", R"("LocalAccountId":null)", true,
-                                    "LocalAccountId", R"("{0}")", -1, nullptr},
-                    AddedPreference{"IdTwiceTheFirstANumber", "LocalAccountId is 1234567",
-                                    R"("LocalAccountId":1234567)", true, "LocalAccountId", R"("{0}")", -1, nullptr},
-                    AddedPreference{"ListTwiceTheLastEmpty", "SaveManager_Save is stated 2 times",
-                                    R"("SaveManager_Save":"[null,null,null,null]")", false, nullptr, nullptr, -1,
-                                    nullptr},
-                    AddedPreference{"ListTwiceTheFirstWithoutARun", "SaveManager_Save is stated 2 times",
-                                    R"("SaveManager_Save":"[{{\"Title\":\"标题\"}},{{\"Title\":\"标题\"}},null,)"
-                                    R"({{\"Title\":\"标题\"}}]")",
-                                    true, nullptr, nullptr, 2, nullptr}),
+    testing::Values(
+        AddedPreference{"NickNameInAMap", "LocalNickName is", R"("LocalNickName":{{"name":"x"}})", false,
+                        "LocalNickName", nullptr, -1, nullptr, "设置文件已损坏：昵称无法读取，其余设置均已保留。"},
+        AddedPreference{"BestWaveAsText", "LocalBestEndlessWave is the text", R"("LocalBestEndlessWave":"12")", false,
+                        "LocalBestEndlessWave", "12", -1, "12", "设置文件已损坏，所有设置均已保留。"},
+        AddedPreference{"EndlessBestAsText", "[WuJin]local is the text", R"("[WuJin]local":" 12")", true,
+                        "[WuJin]local", "12", -1, "12", "设置文件已损坏，所有设置均已保留。"},
+        AddedPreference{"PlayTimeAsText", "TotalPlayTime is the text", R"("TotalPlayTime":"30.5")", false,
+                        "TotalPlayTime", "30.5", -1, nullptr, "设置文件已损坏，所有设置均已保留。"},
+        AddedPreference{"IdTwice", "LocalAccountId is stated 2 times",
+                        R"("LocalAccountId":"0123456789abcdef0123456789abcdef")", false, "LocalAccountId", R"("{0}")",
+                        -1, nullptr, "设置文件已损坏：本机账号重复出现，已保留第一个有效的值，其余设置均已保留。"},
+        AddedPreference{"IdTwiceTheFirstNull", "LocalAccountId is null", R"("LocalAccountId":null)", true,
+                        "LocalAccountId", R"("{0}")", -1, nullptr,
+                        "设置文件已损坏：本机账号重复出现，已保留第一个有效的值，其余设置均已保留。"},
+        AddedPreference{"IdTwiceTheFirstANumber", "LocalAccountId is 1234567", R"("LocalAccountId":1234567)", true,
+                        "LocalAccountId", R"("{0}")", -1, nullptr,
+                        "设置文件已损坏：本机账号重复出现，已保留第一个有效的值，其余设置均已保留。"},
+        AddedPreference{"ListTwiceTheLastEmpty", "SaveManager_Save is stated 2 times",
+                        R"("SaveManager_Save":"[null,null,null,null]")", false, nullptr, nullptr, -1, nullptr,
+                        "设置文件已损坏：存档列表重复出现，已保留第一个有效的值，其余设置均已保留。"},
+        AddedPreference{"ListTwiceTheFirstWithoutARun", "SaveManager_Save is stated 2 times",
+                        R"("SaveManager_Save":"[{{\"Title\":\"标题\"}},{{\"Title\":\"标题\"}},null,)"
+                        R"({{\"Title\":\"标题\"}}]")",
+                        true, nullptr, nullptr, 2, nullptr,
+                        "设置文件已损坏：存档列表重复出现，已保留第一个有效的值，其余设置均已保留。"}),
     [](const testing::TestParamInfo<AddedPreference>& row) { return std::string(row.param.Name); });
 
 // Every screen and ending that writes the settings, as a player reaches them: the next start takes the file without a

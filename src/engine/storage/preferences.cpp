@@ -201,6 +201,7 @@ bool Preferences::ChooseSoundRepeats()
 
 void Preferences::SetAsideDamaged(const std::runtime_error& error)
 {
+    _isStartedAfresh = true;
     Log::Error("The preferences are damaged and start afresh: {}", error.what());
     Guard("setting the preferences aside", [&] { _damagedCopy = Files::SetAside(_file); });
 }
@@ -273,6 +274,29 @@ bool Preferences::WasRepeated(std::string_view key)
 {
     return std::ranges::any_of(Shared<Preferences>()._repeats,
                                [key](const DataNode& value) { return value.Key() == key; });
+}
+
+bool Preferences::IsStartedAfresh()
+{
+    return Shared<Preferences>()._isStartedAfresh;
+}
+
+std::vector<std::string> Preferences::RepeatedKeys()
+{
+    std::vector<std::string> keys;
+    for (const DataNode& value : Shared<Preferences>()._repeats) {
+        if (IsKept(value.Key()) && std::ranges::find(keys, value.Key()) == keys.end())
+            keys.push_back(value.Key());
+    }
+    return keys;
+}
+
+std::vector<std::string> Preferences::TakenOutKeys()
+{
+    std::vector<std::string> keys;
+    for (const DataNode& value : Shared<Preferences>()._damagedValues.Items())
+        keys.push_back(value.Key());
+    return keys;
 }
 
 std::filesystem::path Preferences::SetUnreadableAside()

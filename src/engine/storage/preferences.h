@@ -43,6 +43,13 @@ public:
     static std::string SalvageText(std::string_view key);
     /// Whether the file stated the key more than once.
     static bool WasRepeated(std::string_view key);
+    /// Whether the damaged file could not be read as a whole, so that every value started afresh. Where it could, only
+    /// what `RepeatedKeys` and `TakenOutKeys` name was wrong, and the rest was kept.
+    static bool IsStartedAfresh();
+    /// The keys that the file stated more than once, in the order of the file.
+    static std::vector<std::string> RepeatedKeys();
+    /// The keys whose values were taken out as damaged, in the order they were found.
+    static std::vector<std::string> TakenOutKeys();
     /// For a reader that finds a value of the right kind but of no use to it: the value is taken out as one of the
     /// wrong kind is. The reader says what was wrong.
     static void Discard(std::string_view key);
@@ -86,6 +93,8 @@ private:
     /// Where the file that could not be read lies, or empty.
     std::filesystem::path _unreadable;
     bool _isUnread = false;
+    /// The damaged file could not be read as a whole, and nothing of it was taken.
+    bool _isStartedAfresh = false;
 };
 
 } // namespace Engine

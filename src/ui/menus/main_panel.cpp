@@ -13,6 +13,8 @@
 #include "game/save/sample_runs.h"
 #include "services/app_save_manager.h"
 #include "services/ju_wai_task_manager.h"
+#include "services/local/local_server.h"
+#include "services/local/local_store_account.h"
 #include "services/save_manager.h"
 #include "services/service_settings.h"
 #include "services/taptap_manager.h"
@@ -46,6 +48,48 @@ bool IsCompliant()
 bool IsTutorialCompleted()
 {
     return AppSaveManager::Instance().GetIsTutorialSuccess();
+}
+
+/// What the player knows a setting as.
+std::string SettingName(std::string_view key)
+{
+    if (key == SaveManager::KeySave)
+        return "存档列表";
+    if (key == LocalStoreAccount::IdentityKey)
+        return "本机账号";
+    if (key == UserManager::KEY_TOTAL_PLAY_TIME)
+        return "游戏时长";
+    if (key == UserManager::KEY_HAS_SHOWN_RATE_POPUP)
+        return "好评提示";
+    if (key == LocalServer::NickNameKey)
+        return "昵称";
+    return "无尽模式最佳波次";
+}
+
+/// What became of the settings of a damaged file: all of them started afresh, or those named, and the rest was kept.
+std::string SettingsDamage()
+{
+    if (Engine::Preferences::IsStartedAfresh())
+        return "设置文件已损坏，设置已重置。";
+    std::vector<std::string> lost;
+    for (const std::string& key : Engine::Preferences::TakenOutKeys()) {
+        if (std::string name = SettingName(key); std::ranges::find(lost, name) == lost.end())
+            lost.push_back(std::move(name));
+    }
+    std::vector<std::string> repeated;
+    for (const std::string& key : Engine::Preferences::RepeatedKeys()) {
+        std::string name = SettingName(key);
+        if (std::ranges::find(lost, name) == lost.end() && std::ranges::find(repeated, name) == repeated.end())
+            repeated.push_back(std::move(name));
+    }
+    std::vector<std::string> told;
+    if (!repeated.empty())
+        told.push_back(Engine::Join(repeated, "、") + "重复出现，已保留第一个有效的值");
+    if (!lost.empty())
+        told.push_back(Engine::Join(lost, "、") + "无法读取");
+    if (told.empty())
+        return "设置文件已损坏，所有设置均已保留。";
+    return "设置文件已损坏：" + Engine::Join(told, "；") + "，其余设置均已保留。";
 }
 
 /// Continues the run of the automatic save, or else begins the tutorial.
@@ -269,7 +313,7 @@ bool MainPanel::ShowDamageNotice()
         return false;
     std::vector<std::string> lines;
     if (const auto copy = Engine::Preferences::DamagedCopy(); !copy.empty())
-        lines.push_back("设置文件已损坏，设置已重置。损坏的文件已另存为：\n" + Engine::EscapeMarkup(copy.string()));
+        lines.push_back(SettingsDamage() + "损坏的文件已另存为：\n" + Engine::EscapeMarkup(copy.string()));
     if (const auto copy = Engine::Preferences::SetUnreadableAside(); !copy.empty())
         lines.push_back("设置文件无法读取，设置已重置。原文件已另存为：\n" + Engine::EscapeMarkup(copy.string()));
     if (const auto& copy = AppSaveManager::Instance().DamagedCopy; !copy.empty()) {
