@@ -162,7 +162,12 @@ void UserManager::SavePlayTime()
         return;
     _accumulatedPlayTime += elapsed;
     _sessionStartTime = WallClock::UtcMilliseconds();
-    Preferences::SetFloat(KEY_TOTAL_PLAY_TIME, static_cast<float>(_accumulatedPlayTime));
+    // The time counted stays in memory, for the next save to write.
+    try {
+        Preferences::SetFloat(KEY_TOTAL_PLAY_TIME, static_cast<float>(_accumulatedPlayTime));
+    } catch (const std::exception& error) {
+        Log::Error("[UserManager][SavePlayTime] 游戏时长保存失败 {}", error.what());
+    }
 }
 
 double UserManager::GetTotalPlayTime() const

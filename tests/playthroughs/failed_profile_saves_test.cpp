@@ -1,6 +1,8 @@
 #include "app/launch.h"
+#include "engine/core/clock.h"
 #include "engine/core/fields.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "foundation/tools/list_tools.h"
 #include "playthroughs/newcomer.h"
 #include "services/save_manager.h"
@@ -9,7 +11,15 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/ingame/game_mode_default_panel.h"
 
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace {
+
+namespace Files = Engine::Files;
 
 /// How what could not be written reaches the disk once the folder takes writes again.
 enum class Then { NextSave, Quit };
@@ -192,6 +202,61 @@ TEST_F(ProfileWrites, ATutorialTownThatCannotBeSavedWhileItLoadsIsToldOnceLoaded
     Ui.TapText("开始游戏");
     Ui.TapText("开始游戏");
     ExpectNoticeOnTop("自动保存失败", "TutorialTownLoading");
+}
+
+/// Lets no file grow beyond a few bytes while it lives, as a full disk would.
+class FullDisk {
+public:
+    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        const rlimit tight{8, _limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &_limit);
+        std::signal(SIGXFSZ, _handler);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    sighandler_t _handler;
+    rlimit _limit{};
+};
+
+// The id that a first start draws, and the time played at a quit, are saves of the settings like any other: on a full
+// disk each is a failed save, and the id is not drawn anew before the next save writes it.
+TEST_F(ProfileWrites, SettingsThatAFullDiskKeepsOutAreFailedSavesAndTheIdIsWrittenWithTheNext)
+{
+    WriteVeteran();
+    const std::filesystem::path preferences = DataFolder() / Engine::Preferences::FileName;
+    ASSERT_FALSE(Files::Exists(preferences));
+    {
+        const FullDisk full;
+        ExpectError("[LocalStoreAccount][TheAccount] 本机账号保存失败");
+        Launch();
+    }
+    EXPECT_FALSE(Files::Exists(preferences));
+    const std::string id = Engine::Preferences::GetText("LocalAccountId");
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+
+    // A pause saves the time played, and the id goes with it.
+    Engine::WallClock::Set(Engine::WallClock::UtcMilliseconds() + 60 * 1000);
+    Engine::Scene::Current().NotifyPause(true);
+    Engine::Scene::Current().NotifyPause(false);
+    EXPECT_EQ(Engine::DataNode::ParseJson(Files::Read(preferences))["LocalAccountId"].AsText(), id);
+
+    {
+        const FullDisk full;
+        ExpectError("[UserManager][SavePlayTime] 游戏时长保存失败");
+        Engine::WallClock::Set(Engine::WallClock::UtcMilliseconds() + 60 * 1000);
+        Engine::Scene::Current().NotifyQuit();
+    }
+    Launch();
+    EXPECT_EQ(Engine::Preferences::GetText("LocalAccountId"), id);
+    EXPECT_FALSE(UiDriver::IsShown("MessageBoxPanel")) << UiDriver::AllText("MessageBoxPanel");
 }
 
 /// A run of the first group, saved in slot 1, at its settlement. Five waves in by default, where the doubled claim pays

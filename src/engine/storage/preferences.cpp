@@ -389,6 +389,17 @@ void Preferences::SetText(std::string key, std::string value)
     Set(std::move(key), DataNode::FromText(std::move(value)));
 }
 
+void Preferences::SetTextKept(std::string key, std::string value)
+{
+    DataNode text = DataNode::FromText(std::move(value));
+    try {
+        Set(key, text);
+    } catch (const IoError&) {
+        Shared<Preferences>()._values.Set(std::move(key), std::move(text));
+        throw;
+    }
+}
+
 void Preferences::SetInt(std::string key, int value)
 {
     Set(std::move(key), DataNode::FromInteger(value));

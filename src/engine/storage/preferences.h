@@ -63,6 +63,9 @@ public:
     static float GetFloat(std::string_view key, float fallback = 0);
 
     static void SetText(std::string key, std::string value);
+    /// As `SetText`, but a value that cannot be written now is kept all the same, and goes into the file with the
+    /// next change that is written. Still throws `IoError` then.
+    static void SetTextKept(std::string key, std::string value);
     static void SetInt(std::string key, int value);
     static void SetFloat(std::string key, float value);
     static void Delete(std::string_view key);

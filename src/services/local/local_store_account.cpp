@@ -33,8 +33,13 @@ const StoreAccount::Account& LocalStoreAccount::TheAccount()
                 identity = DrawIdentity();
             else
                 Log::Info("The local account {} is taken from the damaged preferences", identity);
-            // A data folder that cannot be written must not keep the player out of the game.
-            Engine::Guard("keeping the local account", [&] { Engine::Preferences::SetText(IdentityKey, identity); });
+            // A data folder that cannot be written must not keep the player out of the game, nor give them another
+            // identity at the next write.
+            try {
+                Engine::Preferences::SetTextKept(IdentityKey, identity);
+            } catch (const std::exception& error) {
+                Log::Error("[LocalStoreAccount][TheAccount] 本机账号保存失败，将随下一次保存写入 {}", error.what());
+            }
         }
         _account = Account{identity, {"local", "local"}};
     }
