@@ -69,10 +69,13 @@ void JuWaiTaskManager::AddResearchStep(const char* key, const std::string& tech)
 
 void JuWaiTaskManager::ShowTaskDialog()
 {
-    constexpr std::string_view text =
-        "战斗可以获取功勋和荣耀，用于局外的各种研究。注意，完成该难度所有关卡或战斗失败才会触发奖励结算。"
-        "完成局内教程奖励10<sprite name=\"GongXun\">和5<sprite name=\"RongYu\">"
-        "，使用它们升级下援军科技，帮助你更好地应对接下来的战斗吧。";
+    // The tutorial's end pays nothing: what the player holds is a new profile's purse, or what they have earned since.
+    AppSaveManager& profile = AppSaveManager::Instance();
+    const std::string text =
+        fmt::format("战斗可以获取功勋和荣耀，用于局外的各种研究。注意，完成该难度所有关卡或战斗失败才会触发奖励结算。"
+                    "你现在拥有{}<sprite name=\"GongXun\">和{}<sprite name=\"RongYu\">"
+                    "，使用它们升级下援军科技，帮助你更好地应对接下来的战斗吧。",
+                    profile.GetResourceValue("GongXun"), profile.GetResourceValue("RongYu"));
     // A second press before the dialog has gone must not complete the next step too.
     const auto accept = UI::Panels::ThenClose({this, [this] {
                                                    if (TaskCurrent && TaskCurrent->Key == JuWaiTask_YanJiu_Start)

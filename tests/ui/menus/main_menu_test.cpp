@@ -1,3 +1,4 @@
+#include "engine/core/fields.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/screen.h"
 #include "engine/storage/preferences.h"
@@ -269,8 +270,15 @@ TEST_F(MainMenu, TheDailyGiftRunsOutAndComesBackTheNextDay)
 TEST_F(MainMenu, TheGuidedTaskLeadsThroughTheFirstResearchBackToTheGame)
 {
     WriteVeteran(true);
+    AppSaveData profile = StoredProfile();
+    profile.Resource = AppSaveData::Amounts{{"GongXun", 12}, {"RongYu", 34}};
+    SaveManager::Instance().AppSaveDataFile(Engine::ToJsonText(profile));
     Launch();
     Ui.TakePictures("GuidedTask-Dialog");
+    // It names what the purse beneath it holds.
+    EXPECT_THAT(UiDriver::Text("MessageBoxPanel2/Context"),
+                HasSubstr(R"(拥有12<sprite name="GongXun">和34<sprite name="RongYu">)"));
+    EXPECT_EQ(UiDriver::Text("MainPanel/Purse/GongXun"), "12");
     Ui.TapText("接取任务");
     for (const char* control : {"MainPanel/Button (2)", "TechOutsiderItem[援军]/研究",
                                 "TechOutsiderItem[更强援军1]/研究", "TechsOutsiderPanel/close", "MainPanel/Continue"}) {
