@@ -138,6 +138,16 @@ TEST_F(Placement, AnInterruptedDragCommitsOnce)
     }
 }
 
+// The quick bar's cards have no build button: a tap on one and then on a tile builds nothing.
+TEST_F(Placement, ACardOfTheQuickBarIsPlacedOnlyByALongPress)
+{
+    Ui.Tap(Card("QuickBar", "101"));
+    EXPECT_FALSE(Ui.IsShown("BuildModeHint"));
+    Ui.Tap(Tile(2, 3));
+    EXPECT_EQ(KeyAt({2, 3}), "");
+    EXPECT_EQ(Stock("Wood"), 100);
+}
+
 TEST_F(Placement, TheBuildButtonArmsOneTap)
 {
     Ui.Tap(*OpenMenuAt("121").BuildButton);
