@@ -9,6 +9,8 @@
 #include "game/mode/game_mode_default.h"
 #include "game/save/game_mode_default_save.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ranges>
 
 namespace Files = Engine::Files;
@@ -106,6 +108,27 @@ void PutBack(Replacement& file)
     });
 }
 
+/// Why the system refused a file, and what the player can do about it.
+std::string CauseText(const Files::SystemError& error)
+{
+    using enum Files::SystemError::Act;
+    const std::string file = Engine::EscapeMarkup(Files::FileOfOwnName(error.File).string());
+    const char* doing = error.Doing == Reading ? "读取" : error.Doing == Removing ? "删除" : "写入";
+    switch (error.Code) {
+    case ENOSPC:
+        return fmt::format("磁盘已满，{} 无法{}。请腾出磁盘空间后再试", file, doing);
+    case EDQUOT:
+        return fmt::format("磁盘配额已用完，{} 无法{}。请腾出磁盘空间后再试", file, doing);
+    case EROFS:
+        return fmt::format("磁盘是只读的，{} 无法{}。请检查存档所在的磁盘是否被设为只读", file, doing);
+    case EACCES:
+    case EPERM:
+        return fmt::format("没有{} {} 的权限。请检查存档文件夹的权限", doing, file);
+    default:
+        return fmt::format("{} 无法{}：{}", file, doing, Engine::EscapeMarkup(std::strerror(error.Code)));
+    }
+}
+
 } // namespace
 
 void SaveManager::Initialized()
@@ -139,6 +162,8 @@ std::string SaveManager::FailureText(const std::exception& error, std::string_vi
     if (const auto* inUse = dynamic_cast<const Files::FolderInUseError*>(&error))
         return fmt::format("{}：另一个正在运行的游戏也在使用存档文件夹 {}，本次没有写入。请关闭其中一个游戏", failure,
                            Engine::EscapeMarkup(inUse->Folder.string()));
+    if (const auto* refused = dynamic_cast<const Files::SystemError*>(&error))
+        return fmt::format("{}：{}", failure, CauseText(*refused));
     return std::string(failure);
 }
 

@@ -68,8 +68,9 @@ public:
 
     /// The slot as the save screens name it to the player.
     static std::string SlotName(int index);
-    /// What the player is told of a save that failed: `failure`, and the file that stood in its way where one did, or
-    /// that another copy of the game uses the folder.
+    /// What the player is told of a save that failed: `failure`, and its cause where one is known: the file that stood
+    /// in its way, another copy of the game that uses the folder, or why the system refused which file (a full disk, a
+    /// disk that is read only, no permission, or else the system's own words).
     static std::string FailureText(const std::exception& error, std::string_view failure = "保存失败");
 
     /// Puts the profile and all slots into the cloud as one package, or restores them from it.

@@ -8,6 +8,7 @@
 #include "services/save_manager.h"
 #include "services/version.h"
 #include "support/game/menu_fixture.h"
+#include "support/test_disk.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/ingame/game_mode_default_panel.h"
 
@@ -16,6 +17,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <map>
 
 namespace {
 
@@ -201,7 +203,9 @@ TEST_F(ProfileWrites, ATutorialTownThatCannotBeSavedWhileItLoadsIsToldOnceLoaded
     ExpectError("cannot be synced");
     Ui.TapText("开始游戏");
     Ui.TapText("开始游戏");
-    ExpectNoticeOnTop("自动保存失败", "TutorialTownLoading");
+    ExpectNoticeOnTop(fmt::format("自动保存失败：{} 无法写入：Input/output error",
+                                  (DataFolder() / "SaveManager_Save_0.save").string()),
+                      "TutorialTownLoading");
 }
 
 /// Lets no file grow beyond a few bytes while it lives, as a full disk would.
@@ -471,5 +475,105 @@ TEST_P(SettledRuns, TakenUpAgainBeforeTheirRewardsAreOnDiskKeepTheSavesMadeSince
 
 INSTANTIATE_TEST_SUITE_P(, SettledRuns, testing::Values(TakenUp::AndPlayed, TakenUp::AndLeft),
                          [](const auto& row) { return row.param == TakenUp::AndPlayed ? "AndPlayed" : "AndLeft"; });
+
+/// What becomes of the disk beneath the game just before a save.
+enum class Fault { Full, ReadOnly };
+
+/// A save made by pointer on such a disk: what leads up to it, the press, and which file it is told of.
+struct DiskWriter {
+    const char* Name;
+    std::function<void(ProfileWrites&)> Prepare;
+    std::function<void(ProfileWrites&)> Write;
+    const char* File;
+    /// Told in a toast over the screen that saves, or else in the notice on top of everything.
+    bool IsToast;
+};
+
+void PrintTo(const DiskWriter& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+/// Made before the fixture, so that its data folder lies on the disk from the start.
+struct OnTestDisk {
+    TestDisk Disk;
+};
+
+/// The game on a small disk of its own, which is filled or made read only beneath it.
+class FailedDiskSaves : private OnTestDisk,
+                        public ProfileWrites,
+                        public testing::WithParamInterface<std::tuple<DiskWriter, Fault>> {
+protected:
+    using OnTestDisk::Disk;
+
+    /// Every file of the data folder, with its bytes.
+    std::map<std::string, std::string> Stored() const
+    {
+        std::map<std::string, std::string> stored;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder()))
+            stored[entry.path().filename().string()] = entry.is_regular_file() ? Engine::Files::Read(entry.path()) : "";
+        return stored;
+    }
+};
+
+// The player learns why, and what to do about it; nothing on the disk was changed, not even half way.
+TEST_P(FailedDiskSaves, NameTheirCauseOnTopAndChangeNothing)
+{
+    if (!Disk.Refusal().empty())
+        GTEST_SKIP() << Disk.Refusal();
+    const auto& [writer, fault] = GetParam();
+    writer.Prepare(*this);
+    const std::map<std::string, std::string> stored = Stored();
+    if (fault == Fault::Full)
+        Disk.Fill();
+    else
+        Disk.SetReadOnly(DataFolder());
+    ExpectError(fault == Fault::Full ? "No space left on device" : "Read-only file system");
+
+    writer.Write(*this);
+    const std::string file = (DataFolder() / writer.File).string();
+    const std::string told =
+        fault == Fault::Full
+            ? fmt::format("保存失败：磁盘已满，{} 无法写入。请腾出磁盘空间后再试", file)
+            : fmt::format("保存失败：磁盘是只读的，{} 无法写入。请检查存档所在的磁盘是否被设为只读", file);
+    if (writer.IsToast) {
+        EXPECT_EQ(TopPanel(), "TipsPanel(Clone)") << UiDriver::AllText();
+        EXPECT_EQ(ToastText(), told);
+    } else {
+        ExpectNoticeOnTop(told, fmt::format("{}-{}", writer.Name, fault == Fault::Full ? "Full" : "ReadOnly"));
+    }
+    Disk.Empty();
+    Disk.SetWritable();
+    EXPECT_EQ(Stored(), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailedDiskSaves,
+                         testing::Combine(testing::Values(DiskWriter{"Slot",
+                                                                     [](ProfileWrites& test) {
+                                                                         test.LaunchAsVeteran();
+                                                                         test.StartGame();
+                                                                         SaveManager::Instance().SaveDataFile(
+                                                                             1, test.Mode().GetSaveData(), "旧存档");
+                                                                         test.OpenSettings();
+                                                                         test.Ui.Tap("SettingPanel/Save");
+                                                                         test.Ui.Tap("SaveSetPanel/Slot1");
+                                                                     },
+                                                                     [](ProfileWrites& test) {
+                                                                         test.Ui.Tap("SaveSetPanel/Save");
+                                                                     },
+                                                                     "SaveManager_Save_1.save", true},
+                                                          DiskWriter{"Settings",
+                                                                     [](ProfileWrites& test) {
+                                                                         test.LaunchAsVeteran();
+                                                                         test.Ui.TapText("设置");
+                                                                         test.Ui.Drag("Music/Slider", "Music/Icon");
+                                                                     },
+                                                                     [](ProfileWrites& test) { test.CloseSettings(); },
+                                                                     "SaveManager_AppSave.config", false}),
+                                          testing::Values(Fault::Full, Fault::ReadOnly)),
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).Name) +
+                                    (std::get<1>(row.param) == Fault::Full ? "_OnAFullDisk" : "_OnAReadOnlyDisk");
+                         });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "services/test_server.h"
 #include "services/user_manager.h"
 #include "support/game/menu_fixture.h"
+#include "support/test_disk.h"
 
 #include <gmock/gmock.h>
 
@@ -328,7 +329,7 @@ TEST_F(CloudRestore, ASyncThatFailsPartWayPutsBackEveryFile)
         const std::map<std::string, std::string> stored = Stored();
         {
             const Files::FolderSyncs syncs(failing);
-            EXPECT_EQ(Restore(), "读取存档失败");
+            EXPECT_EQ(Restore(), "读取存档失败：" + failing.string() + " 无法写入：Input/output error");
         }
         ExpectUnchanged(stored);
     }
@@ -336,6 +337,47 @@ TEST_F(CloudRestore, ASyncThatFailsPartWayPutsBackEveryFile)
     EXPECT_EQ(Restore(), "读取存档成功");
     EXPECT_EQ(Files::Read(SlotFile(2)), Members::Of(uploaded).Run(2));
 }
+
+/// Made before the fixture, so that its data folder lies on the disk from the start.
+struct OnTestDisk {
+    TestDisk Disk;
+};
+
+/// The restore on a small disk of its own, filled or made read only beneath the game; false for read only.
+class CloudRestoreOnADisk : private OnTestDisk, public CloudRestore, public testing::WithParamInterface<bool> {
+protected:
+    using OnTestDisk::Disk;
+};
+
+// The player learns why, and what to do about it, and every file stays as it was.
+TEST_P(CloudRestoreOnADisk, ThatRefusesItsFilesNamesTheCauseAndChangesNothing)
+{
+    if (!Disk.Refusal().empty())
+        GTEST_SKIP() << Disk.Refusal();
+    const bool isFull = GetParam();
+    OpenCloudSettings();
+    Server.Answer(Package, UploadThenPlayOn());
+    const std::map<std::string, std::string> stored = Stored();
+    if (isFull)
+        Disk.Fill();
+    else
+        Disk.SetReadOnly(DataFolder());
+    ExpectError(isFull ? "No space left on device" : "Read-only file system");
+
+    // The first file that it writes, told by its own name and not by that of the copy made beside it.
+    const std::string profile = (DataFolder() / "SaveManager_AppSave.config").string();
+    EXPECT_EQ(
+        Restore(),
+        isFull ? fmt::format("读取存档失败：磁盘已满，{} 无法写入。请腾出磁盘空间后再试", profile)
+               : fmt::format("读取存档失败：磁盘是只读的，{} 无法写入。请检查存档所在的磁盘是否被设为只读", profile));
+    EXPECT_EQ(TopPanel(), "TipsPanel(Clone)") << UiDriver::AllText();
+    Disk.Empty();
+    Disk.SetWritable();
+    ExpectUnchanged(stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CloudRestoreOnADisk, testing::Bool(),
+                         [](const auto& row) { return row.param ? "Full" : "ReadOnly"; });
 
 // Removed from under the game, or emptied: the slot still names the run, but the package holds only what can be
 // continued, and is taken back whole.

@@ -31,7 +31,10 @@ struct DataFolderSetting {
 [[noreturn]] void Fail(std::string_view verb, const fs::path& file,
                        std::error_code error = {errno, std::generic_category()})
 {
-    throw IoError(fmt::format("cannot {} {}: {}", verb, file.string(), error.message()));
+    using enum SystemError::Act;
+    const SystemError::Act doing = verb == "read" ? Reading : verb == "remove" ? Removing : Writing;
+    throw SystemError(fmt::format("cannot {} {}: {}", verb, file.string(), error.message()), file, doing,
+                      error.value());
 }
 
 class Descriptor {
@@ -161,7 +164,8 @@ void SyncFolderOf(const fs::path& file)
     if (failure == 0 || failure == EINVAL || failure == EOPNOTSUPP || failure == ENOTSUP)
         return;
     throw NotDurableError(fmt::format("cannot put {} on disk: the folder {} cannot be synced: {}", file.string(),
-                                      folder.string(), std::strerror(failure)));
+                                      folder.string(), std::strerror(failure)),
+                          file, SystemError::Act::Writing, failure);
 }
 
 /// The rename alone, which leaves the folder unsynced.
@@ -408,6 +412,28 @@ std::string OwnName(const fs::path& file, std::string_view mark)
     const std::string prefix = OwnPrefix(file.filename().string());
     const std::lock_guard held(Draws().Lock);
     return fmt::format("{}{}.{}", prefix, RandomPart(Draws().Generator), mark);
+}
+
+fs::path FileOfOwnName(const fs::path& name)
+{
+    std::string prefix;
+    {
+        const std::lock_guard held(Draws().Lock);
+        prefix = fmt::format(".{}-", Draws().Owner);
+    }
+    std::string file = name.filename().string();
+    // ".<owner>-<file>.<random part>.<mark>", with a name of at least one letter.
+    for (;;) {
+        const std::size_t mark = file.rfind('.');
+        if (!file.starts_with(prefix) || mark == std::string::npos || mark < prefix.size() + RandomLength + 2)
+            break;
+        const std::size_t random = mark - RandomLength;
+        if (file[random - 1] != '.' ||
+            file.substr(random, RandomLength).find_first_not_of(RandomLetters) != std::string::npos)
+            break;
+        file = file.substr(prefix.size(), random - 1 - prefix.size());
+    }
+    return name.parent_path() / file;
 }
 
 RepeatedNames::RepeatedNames(std::uint64_t seed) : _seed(seed)

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-/// Whole files. Every failure throws an `IoError` that names the file and the reason.
+/// Whole files. Every failure throws an `IoError` that names the file and the reason; where the system refused, a
+/// `SystemError` that also carries its error.
 namespace Engine::Files {
 
 /// Never waits for a writer: what is not a regular file, such as a pipe, a device or a folder, cannot be read. A file
@@ -52,6 +53,9 @@ void SetOwner(std::string name);
 /// A name beside the file that no person picks and that says whose it is, as ".tarnholm-slot.save.a8Zq0c.new": hidden,
 /// with the owner, the file's name, six random letters or digits and the mark.
 std::string OwnName(const std::filesystem::path& file, std::string_view mark);
+/// The file that a name made by `OwnName` stands beside, through any number of such names, so that the player is told
+/// of the file they know; any other name stands for itself.
+std::filesystem::path FileOfOwnName(const std::filesystem::path& name);
 /// For tests: while it lives, each write and each kept copy draws the random parts of its names afresh from this seed,
 /// so that every one of them tries the same parts in the same order.
 class RepeatedNames {
@@ -83,10 +87,25 @@ public:
     std::vector<std::filesystem::path> Placed() const;
 };
 
+/// The system refused to read, write or remove a file, and said why: `Code` is its error, as `errno` gives it. `File`
+/// is the file asked for, which for a write is the one to be replaced and not the temporary beside it.
+struct SystemError : IoError {
+    enum class Act : std::uint8_t { Reading, Writing, Removing };
+
+    SystemError(const std::string& what, std::filesystem::path file, Act doing, int code)
+        : IoError(what), File(std::move(file)), Doing(doing), Code(code)
+    {
+    }
+
+    std::filesystem::path File;
+    Act Doing;
+    int Code;
+};
+
 /// The file was put in place, but its folder could not be synced: after a power cut the folder may name what lay there
 /// before, or nothing. Whatever was to be written counts as not written.
-struct NotDurableError : IoError {
-    using IoError::IoError;
+struct NotDurableError : SystemError {
+    using SystemError::SystemError;
 };
 
 /// Something that is not the owner's lies at a name that a write needs, such as a folder where a file goes, or a

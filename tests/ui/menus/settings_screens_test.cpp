@@ -202,8 +202,12 @@ TEST_F(SettingsScreens, ASaveIsToldOnlyOnceItsFolderIsOnDisk)
     {
         const Engine::Files::FolderSyncs failing(true);
         ExpectError("cannot be synced");
-        EXPECT_EQ(saveInSlot("SaveSetPanel/Slot1"), "保存失败");
-        EXPECT_EQ(saveGlobally(), "保存失败");
+        // The system's own words, where the game has none of its own.
+        const auto unsynced = [&](const char* file) {
+            return fmt::format("保存失败：{} 无法写入：Input/output error", (DataFolder() / file).string());
+        };
+        EXPECT_EQ(saveInSlot("SaveSetPanel/Slot1"), unsynced("SaveManager_Save_1.save"));
+        EXPECT_EQ(saveGlobally(), unsynced("SaveManager_AppSave.config"));
     }
     const SaveManager& slots = SaveManager::Instance();
     ASSERT_TRUE(slots.Saves[1]);
