@@ -536,11 +536,13 @@ TEST_P(FailedDiskSaves, NameTheirCauseOnTopAndChangeNothing)
         fault == Fault::Full
             ? fmt::format("保存失败：磁盘已满，{} 无法写入。请腾出磁盘空间后再试", file)
             : fmt::format("保存失败：磁盘是只读的，{} 无法写入。请检查存档所在的磁盘是否被设为只读", file);
+    const std::string picture = fmt::format("{}-{}", writer.Name, fault == Fault::Full ? "Full" : "ReadOnly");
     if (writer.IsToast) {
+        Ui.TakePictures(fmt::format("SaveFailed-{}", picture));
         EXPECT_EQ(TopPanel(), "TipsPanel(Clone)") << UiDriver::AllText();
         EXPECT_EQ(ToastText(), told);
     } else {
-        ExpectNoticeOnTop(told, fmt::format("{}-{}", writer.Name, fault == Fault::Full ? "Full" : "ReadOnly"));
+        ExpectNoticeOnTop(told, picture);
     }
     Disk.Empty();
     Disk.SetWritable();
