@@ -34,8 +34,11 @@ struct AppSaveData {
     /// The player has dismissed the skull (TouGu) hint for good.
     std::optional<bool> IsShowTouGu;
     std::optional<Keys> StrengthenSkins;
+    /// The runs whose rewards this profile holds, written with them, for as long as a slot may hold one of them: such a
+    /// run is never offered or paid again.
+    std::optional<Keys> SettledRuns;
 
     DESCRIBE_FIELDS(UpdateVersion, BgmVolume, SfxVolume, TechOutsiders, Resource, BestRongYuLevel, BuildAllocInts,
                     IsTutorialSuccess, UniqueIds, TechDisableds, MeiRiLiBao, Achievements, AchievementReceives,
-                    XnToggle, IsShowTouGu, StrengthenSkins)
+                    XnToggle, IsShowTouGu, StrengthenSkins, SettledRuns)
 };

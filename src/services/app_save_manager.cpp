@@ -10,6 +10,7 @@
 #include "foundation/events/event_manager.h"
 #include "foundation/events/profile_events.h"
 #include "foundation/tools/list_tools.h"
+#include "game/save/game_mode_default_save.h"
 #include "game/save/worker_priorities.h"
 #include "services/profile_ranges.h"
 #include "services/save_manager.h"
@@ -64,6 +65,7 @@ void AppSaveManager::Initialized()
     Data = ReadProfile(DamagedCopy).value_or(AppSaveData{.Resource = Amounts{{"GongXun", 5}, {"RongYu", 10}}});
     Manager::AudioManager::Instance().IsPerformanceMode = {this, &AppSaveManager::GetXnToggle};
     ApplyVolumes();
+    RemovePaidRuns();
     Event::Bus().TriggerEvent<Event::UpdateSaveDataEvent>();
 }
 
@@ -82,6 +84,7 @@ void AppSaveManager::TakeRestored(AppSaveData data)
     _whenWritten.clear();
     Data = std::move(data);
     ApplyVolumes();
+    RemovePaidRuns();
     Event::Bus().TriggerEvent<Event::UpdateSaveDataEvent>();
 }
 
@@ -225,6 +228,28 @@ void AppSaveManager::AddStrengthenSkin(std::string key)
 {
     GetStrengthenSkins().push_back(std::move(key));
     Event::Bus().TriggerEvent<Event::UpdateSaveDataEvent>();
+}
+
+void AppSaveManager::AddSettledRun(std::string_view id)
+{
+    if (id.empty() || id == Game::Save::GameModeDefaultSave::NoId || id.size() > RunIdLimit ||
+        Tools::Has(GetSettledRuns(), id))
+        return;
+    GetSettledRuns().emplace_back(id);
+}
+
+void AppSaveManager::RemovePaidRuns()
+{
+    SaveManager& slots = SaveManager::Instance();
+    const bool isAnyPaid = Data.SettledRuns && !Data.SettledRuns->empty();
+    if (isAnyPaid)
+        slots.HideRuns(*Data.SettledRuns);
+    slots.RemoveHiddenRuns();
+    if (!isAnyPaid)
+        return;
+    // Not before: a removal cut short between the list and the file leaves a file that the next start lists again.
+    if (const auto listed = slots.ListedRunIds())
+        std::erase_if(*Data.SettledRuns, [&](const std::string& id) { return !Tools::Has(*listed, id); });
 }
 
 bool AppSaveManager::IsShowUpdateVersion()

@@ -23,6 +23,8 @@ public:
     static constexpr int GiftsPerDay = 5;
     static constexpr int GiftGongXun = 5;
     static constexpr int GiftRongYu = 2;
+    /// A run's id that is longer is not noted as settled: the game's own are 36 letters long.
+    static constexpr std::size_t RunIdLimit = 64;
 
     AppSaveData Data;
     /// Where a damaged profile was set aside at start-up, or empty.
@@ -90,8 +92,16 @@ public:
     Keys& GetAchievementReceives() { return Made(Data.AchievementReceives); }
 
     Keys& GetStrengthenSkins() { return Made(Data.StrengthenSkins); }
+    Keys& GetSettledRuns() { return Made(Data.SettledRuns); }
     bool IsStrengthenSkinActivated(std::string_view key);
     void AddStrengthenSkin(std::string key);
+
+    /// Notes that the profile pays for this run, to be written with its rewards. A run without an id is not noted.
+    void AddSettledRun(std::string_view id);
+    /// Takes the slots of the runs that the profile has paid for off the list that the player is offered, removes
+    /// them and those hidden at a settlement where it can, and forgets the runs of which the list names no slot any
+    /// more. At the start, after a restore, and once a settlement is on disk.
+    void RemovePaidRuns();
 
     /// True once for each newer version of the game, which it then notes in the profile.
     bool IsShowUpdateVersion();

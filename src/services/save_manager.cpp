@@ -6,6 +6,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/markup.h"
+#include "foundation/tools/list_tools.h"
 #include "game/mode/game_mode_default.h"
 #include "game/save/game_mode_default_save.h"
 
@@ -269,6 +270,7 @@ void SaveManager::SaveDataFile(int index, std::string_view data, std::string tit
         throw;
     }
     Saves = std::move(saves);
+    _hidden.at(index).reset();
     Engine::Guard("removing the old run", [&] { RemoveIfKept(kept); });
 }
 
@@ -285,7 +287,13 @@ void SaveManager::RemoveDataFile(int index)
     // The list goes first: cut short, this leaves a file that nobody reads, and not a title without its run.
     SaveInfos saves = Saves;
     saves.at(index).reset();
-    WriteSaveInfos(saves);
+    std::optional<HiddenRun> hidden = std::exchange(_hidden.at(index), std::nullopt);
+    try {
+        WriteSaveInfos(saves);
+    } catch (const Engine::IoError&) {
+        _hidden[index] = std::move(hidden);
+        throw;
+    }
     Saves = std::move(saves);
     Files::Remove(SlotFile(index));
 }
@@ -305,7 +313,7 @@ std::map<int, std::string> SaveManager::FindDataFilesByKey(std::string_view id) 
         try {
             std::string text = ReadDataFile(index);
             run.ReadJson(text);
-            if (run.GetId() == id || run.GetId() == "Null")
+            if (run.GetId() == id || run.GetId() == Game::Save::GameModeDefaultSave::NoId)
                 found.emplace(index, std::move(text));
         } catch (const std::runtime_error& error) {
             Log::Warning("[SaveManager][RemoveDataFileByKey] 存档{}无法读取 {}", index, error.what());
@@ -327,6 +335,63 @@ void SaveManager::RemoveDataFilesIfUnchanged(const std::map<int, std::string>& f
         if (Saves[index] && now == text)
             RemoveDataFile(index);
     }
+}
+
+void SaveManager::HideRuns(const std::vector<std::string>& ids, bool isWithoutIdToo)
+{
+    for (int index = 0; index < SlotCount; ++index) {
+        if (!Saves[index])
+            continue;
+        Game::Save::GameModeDefaultSave run;
+        std::string text;
+        try {
+            text = ReadDataFile(index);
+            run.ReadJson(text);
+        } catch (const std::runtime_error& error) {
+            Log::Warning("[SaveManager][HideRuns] 存档{}无法读取 {}", index, error.what());
+            continue;
+        }
+        const std::string id = run.GetId();
+        if (!Tools::Has(ids, id) && !(isWithoutIdToo && id == Game::Save::GameModeDefaultSave::NoId))
+            continue;
+        _hidden[index] = HiddenRun{.Info = *std::exchange(Saves[index], std::nullopt), .Text = std::move(text)};
+        // A run that the start listed again may be one whose removal was cut short.
+        std::erase(FoundRuns, index);
+    }
+}
+
+void SaveManager::RemoveHiddenRuns()
+{
+    for (int index = 0; index < SlotCount; ++index) {
+        if (!_hidden[index])
+            continue;
+        // What stays hidden goes at the next chance.
+        try {
+            if (ReadListedFile(index) == _hidden[index]->Text)
+                RemoveDataFile(index);
+        } catch (const std::runtime_error& error) {
+            Log::Warning("[SaveManager][RemoveHiddenRuns] 存档{}未能删除 {}", index, error.what());
+        }
+    }
+}
+
+std::optional<std::vector<std::string>> SaveManager::ListedRunIds() const
+{
+    const SaveInfos listed = ListedOnDisk(Saves);
+    std::vector<std::string> ids;
+    for (int index = 0; index < SlotCount; ++index) {
+        if (!listed[index])
+            continue;
+        try {
+            Game::Save::GameModeDefaultSave run;
+            run.ReadJson(ReadListedFile(index));
+            ids.push_back(run.GetId());
+        } catch (const std::runtime_error& error) {
+            Log::Warning("[SaveManager][ListedRunIds] 存档{}无法读取 {}", index, error.what());
+            return std::nullopt;
+        }
+    }
+    return ids;
 }
 
 // A folder that cannot be synced leaves the new profile in place, where a power cut may undo it; the save counts as
@@ -438,9 +503,24 @@ void SaveManager::WriteRestored(const std::string& profile, const SaveInfos& inf
 
 void SaveManager::WriteSaveInfos(const SaveInfos& saves)
 {
-    Engine::Preferences::SetText(KeySave, Engine::ToJsonText(saves));
+    const SaveInfos listed = ListedOnDisk(saves);
+    Engine::Preferences::SetText(KeySave, Engine::ToJsonText(listed));
     for (int index = 0; index < SlotCount; ++index)
-        _isListed[index] = saves[index].has_value();
+        _isListed[index] = listed[index].has_value();
+}
+
+SaveManager::SaveInfos SaveManager::ListedOnDisk(SaveInfos saves) const
+{
+    for (int index = 0; index < SlotCount; ++index) {
+        if (!saves[index] && _hidden[index])
+            saves[index] = _hidden[index]->Info;
+    }
+    return saves;
+}
+
+std::string SaveManager::ReadListedFile(int index) const
+{
+    return ReadIfPresent(SlotFile(index), SlotFileLimit);
 }
 
 // The list may have been lost, or a save cut short between the file and the list: such a file can be a run's only copy.

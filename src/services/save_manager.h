@@ -31,7 +31,7 @@ public:
     };
     using SaveInfos = std::vector<std::optional<SaveInfo>>;
 
-    /// One entry for each slot; none for an empty one.
+    /// One entry for each slot that the player is offered; none for an empty one, or a hidden one.
     SaveInfos Saves = SaveInfos(SlotCount);
     /// The slots whose runs the stored list left out, and that the start listed again, for the player to be told.
     std::vector<int> FoundRuns;
@@ -44,7 +44,7 @@ public:
 
     /// A file of that slot that the stored list does not name is set aside first.
     void SaveDataFile(int index, std::string_view data, std::string title);
-    /// Empty for an empty slot, and for one whose file is missing.
+    /// Empty for an empty slot, a hidden one, and one whose file is missing.
     std::string ReadDataFile(int index) const;
     void RemoveDataFile(int index);
     /// Empties the slots that hold this run, and those whose record has no id. One that cannot be read is left alone.
@@ -53,6 +53,17 @@ public:
     std::map<int, std::string> FindDataFilesByKey(std::string_view id) const;
     /// Empties those of the slots found that still hold the text they held then: a save made since is kept.
     void RemoveDataFilesIfUnchanged(const std::map<int, std::string>& found);
+
+    /// Takes the slots that hold one of these runs, and where `isWithoutIdToo` those whose record has no id, off the
+    /// list that the player is offered, at once. Their files stay, and so does the list on disk, until
+    /// `RemoveHiddenRuns`: until the rewards of a settled run are on disk, the run is what a kill would leave the
+    /// player.
+    void HideRuns(const std::vector<std::string>& ids, bool isWithoutIdToo = false);
+    /// Empties the hidden slots that still hold what they held then; a slot saved into since is no longer hidden.
+    void RemoveHiddenRuns();
+    /// The ids of the runs in the slots that the list on disk names, hidden ones too; none when one of them cannot be
+    /// read.
+    std::optional<std::vector<std::string>> ListedRunIds() const;
 
     void AppSaveDataFile(std::string_view data);
     /// Empty when there is no profile file. One that cannot be read is set aside before the next write.
@@ -89,7 +100,11 @@ private:
     static SaveInfos RebuildSaveInfos();
     /// Answers the slots found.
     static std::vector<int> ListRunsOnDisk(SaveInfos& infos);
+    /// Writes the list with the hidden slots in it as well.
     void WriteSaveInfos(const SaveInfos& saves);
+    /// The list as the disk holds it: `saves`, and the hidden slots that it leaves empty.
+    SaveInfos ListedOnDisk(SaveInfos saves) const;
+    std::string ReadListedFile(int index) const;
     void KeepUnlistedFile(int index) const;
     void WriteRestored(const std::string& profile, const SaveInfos& infos, const std::vector<std::string>& texts);
     void KeepUnreadableAppSaveFile();
@@ -101,4 +116,11 @@ private:
     std::filesystem::path _unreadableAppSave;
     /// The slots that the list in the preferences names.
     std::array<bool, SlotCount> _isListed{};
+
+    /// A slot taken off the list that the player is offered, while its file and the list on disk keep it.
+    struct HiddenRun {
+        SaveInfo Info;
+        std::string Text;
+    };
+    std::array<std::optional<HiddenRun>, SlotCount> _hidden;
 };

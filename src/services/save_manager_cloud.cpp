@@ -43,10 +43,11 @@ struct Damage {
 
 bool SaveManager::UploadCloudStorage(const std::string& filePath)
 {
+    // The files as they are: a run settled while its rewards are not on disk yet goes with the profile that lacks them.
     RunTexts texts;
-    SaveInfos infos = Saves;
+    SaveInfos infos = ListedOnDisk(Saves);
     for (int index = 0; index < SlotCount; ++index) {
-        texts.push_back(ReadDataFile(index));
+        texts.push_back(infos[index] ? ReadListedFile(index) : std::string());
         // A title whose file is gone names no run that can be continued, and the restore refuses a title without one.
         if (texts.back().empty())
             infos[index].reset();
@@ -146,6 +147,7 @@ bool SaveManager::ReaderCloudStorage(const std::string& filePath, std::string* r
 
     WriteRestored(profileText, infos, texts);
     Saves = std::move(infos);
+    _hidden = {};
     for (int index = 0; index < SlotCount; ++index)
         _isListed[index] = Saves[index].has_value();
     AppSaveManager::Instance().TakeRestored(std::move(*profile));

@@ -2,8 +2,10 @@
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "foundation/tools/list_tools.h"
+#include "game/flow/d_battle_stage_procedure.h"
 #include "playthroughs/newcomer.h"
 #include "services/save_manager.h"
 #include "services/version.h"
@@ -17,6 +19,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
 #include <map>
 
 namespace {
@@ -50,6 +53,7 @@ void PrintTo(const Writer& row, std::ostream* out)
 class ProfileWrites : public MenuFixture {
 public:
     using MenuFixture::FinishLoading;
+    using MenuFixture::IsUsable;
     using MenuFixture::LaunchAsVeteran;
     using MenuFixture::Mode;
     using MenuFixture::Profile;
@@ -424,14 +428,14 @@ INSTANTIATE_TEST_SUITE_P(
                (std::get<1>(row.param) == Then::NextSave ? "_ThenTheNextSave" : "_ThenTheQuit");
     });
 
-/// When the rewards of a settled run reach the disk, against what the player did with that run meanwhile.
+/// When the rewards of a settled run reach the disk, against what the player did meanwhile.
 enum class TakenUp { AndPlayed, AndLeft };
 
 class SettledRuns : public ProfileWrites, public testing::WithParamInterface<TakenUp> {};
 
-// The run stays on disk until its rewards do, and the player may load it again meanwhile. What they save of it from
-// then on is theirs, and the slot of the run they are playing stays; only what was settled goes.
-TEST_P(SettledRuns, TakenUpAgainBeforeTheirRewardsAreOnDiskKeepTheSavesMadeSince)
+// The settled run is offered no more, though it stays on disk until its rewards do. What the player saves from then on
+// is theirs, in its slot too, and stays when the settled run goes.
+TEST_P(SettledRuns, BeforeTheirRewardsAreOnDiskAreOfferedNoMoreAndKeepTheSavesMadeSince)
 {
     LaunchAsVeteran();
     StartGame();
@@ -442,35 +446,33 @@ TEST_P(SettledRuns, TakenUpAgainBeforeTheirRewardsAreOnDiskKeepTheSavesMadeSince
     Ui.WaitUntilHidden("GameLoadingPanel", 30);
     Ui.Tap("SaveFailedPanel/Ok");
     const SaveManager& slots = SaveManager::Instance();
-    ASSERT_TRUE(slots.Saves[1]) << "the rewards are not on disk";
+    ASSERT_FALSE(slots.Saves[1]) << "the run is settled";
+    ASSERT_TRUE(std::filesystem::is_regular_file(DataFolder() / "SaveManager_Save_1.save")) << "until it is paid";
 
-    Ui.TapText("继续游戏");
-    Ui.Tap("SaveReadPanel/Slot1");
-    Ui.Tap("SaveReadPanel/Load");
-    FinishLoading();
+    StartGame();
     OpenSettings();
-    Ui.Tap("SettingPanel/Save");
-    Ui.Tap("SaveSetPanel/Slot2");
-    Ui.Tap("SaveSetPanel/Save");
-    ASSERT_EQ(ToastText(), "保存成功");
-    const std::string since = slots.ReadDataFile(2);
+    std::map<int, std::string> since;
+    for (const int slot : {1, 2}) {
+        Ui.Tap("SettingPanel/Save");
+        Ui.Tap(fmt::format("SaveSetPanel/Slot{}", slot));
+        Ui.Tap("SaveSetPanel/Save");
+        ASSERT_EQ(ToastText(), "保存成功");
+        since[slot] = slots.ReadDataFile(slot);
+    }
 
     Unblock();
     if (GetParam() == TakenUp::AndPlayed) {
         CloseSettings();
-        EXPECT_FALSE(Profile().IsUnwritten());
-        EXPECT_TRUE(slots.Saves[1]) << "the run being played was loaded from it";
     } else {
         // The settings, closed on the way, write the profile.
         Ui.TapText("返回主菜单");
         Ui.TapText("确认");
         FinishLoading();
-        EXPECT_FALSE(Profile().IsUnwritten());
-        EXPECT_FALSE(slots.Saves[1]) << "what was settled goes with its rewards on disk";
     }
-    EXPECT_TRUE(slots.ReadDataFile(2) == since) << "saved since the settlement";
+    EXPECT_FALSE(Profile().IsUnwritten());
     Launch();
-    EXPECT_TRUE(SaveManager::Instance().ReadDataFile(2) == since) << "saved since the settlement";
+    for (const auto& [slot, run] : since)
+        EXPECT_TRUE(SaveManager::Instance().ReadDataFile(slot) == run) << "saved since the settlement";
 }
 
 INSTANTIATE_TEST_SUITE_P(, SettledRuns, testing::Values(TakenUp::AndPlayed, TakenUp::AndLeft),
@@ -576,6 +578,127 @@ INSTANTIATE_TEST_SUITE_P(, FailedDiskSaves,
                          [](const auto& row) {
                              return std::string(std::get<0>(row.param).Name) +
                                     (std::get<1>(row.param) == Fault::Full ? "_OnAFullDisk" : "_OnAReadOnlyDisk");
+                         });
+
+std::filesystem::path SlotFile(const ProfileWrites& test, int slot)
+{
+    return test.DataFolder() / fmt::format("SaveManager_Save_{}.save", slot);
+}
+
+/// A veteran continues from 继续游戏 a run of the first group three waves in, which lies in the automatic save and in
+/// slot 1, and settles it from its settings, worth 3 功勋 and 3 荣誉.
+void SettleARunOfThreeWaves(ProfileWrites& test)
+{
+    test.LaunchAsVeteran();
+    test.StartGame();
+    test.Mode().Save->SetLevelIndex(3);
+    // The clock as three waves leave it.
+    test.Mode().Save->SetTime(static_cast<float>(test.Mode().GetProcedure<DBattleStageProcedure>().GetLevelTime(2)));
+    const std::string run = test.Mode().GetSaveData();
+    SaveManager::Instance().SaveDataFile(0, run, "auto");
+    SaveManager::Instance().SaveDataFile(1, run, "run");
+    test.OpenSettings();
+    test.Ui.TapText("返回主菜单");
+    test.Ui.TapText("确认");
+    test.FinishLoading();
+    test.Ui.TapText("继续游戏");
+    test.Ui.Tap("SaveReadPanel/Slot1");
+    test.Ui.Tap("SaveReadPanel/Load");
+    test.FinishLoading();
+    ASSERT_EQ(test.Mode().Save->GetLevelIndex(), 3);
+    test.OpenSettings();
+    test.Ui.TapText("放弃本局并结算");
+    test.Ui.TapText("确认结算");
+    test.RunFor(1);
+}
+
+void ExpectNoRunOffered(ProfileWrites& test)
+{
+    test.Ui.TapText("继续游戏");
+    for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
+        EXPECT_THAT(UiDriver::Text(fmt::format("SaveReadPanel/Slot{}", slot)), testing::HasSubstr("空存档"));
+        test.Ui.Tap(fmt::format("SaveReadPanel/Slot{}", slot));
+        EXPECT_FALSE(test.IsUsable("SaveReadPanel/Load")) << slot;
+    }
+    test.Ui.Tap("SaveReadPanel/Close");
+}
+
+const std::pair<int, int> PaidOnce{5 + 3, 10 + 3};
+
+std::pair<int, int> StoredPurse()
+{
+    const AppSaveData profile = ProfileWrites::StoredProfile();
+    return {profile.Resource->GetOr("GongXun"), profile.Resource->GetOr("RongYu")};
+}
+
+TEST_F(ProfileWrites, ARunSettledOnAFullDiskIsOfferedNoMoreAndPaidOnceWhenTheSpaceIsBack)
+{
+    SettleARunOfThreeWaves(*this);
+    {
+        const FullDisk full;
+        ExpectError("局外存档保存失败");
+        Ui.TapText("领取奖励");
+        Ui.WaitUntilShown("MainPanel");
+        Ui.WaitUntilHidden("GameLoadingPanel", 30);
+        EXPECT_EQ(TopPanel(), "SaveFailedPanel(Clone)") << UiDriver::AllText();
+        Ui.Tap("SaveFailedPanel/Ok");
+        EXPECT_EQ(Purse(), PaidOnce);
+        ExpectNoRunOffered(*this);
+    }
+    EXPECT_EQ(StoredPurse(), std::pair(5, 10));
+    ASSERT_TRUE(std::filesystem::is_regular_file(SlotFile(*this, 1))) << "the run stays until it is paid";
+
+    OpenSettings();
+    CloseSettings();
+    EXPECT_FALSE(Profile().IsUnwritten());
+    EXPECT_EQ(StoredPurse(), PaidOnce);
+    for (const int slot : {0, 1})
+        EXPECT_FALSE(std::filesystem::exists(SlotFile(*this, slot))) << "paid, the run goes";
+    Launch();
+    EXPECT_EQ(Purse(), PaidOnce);
+    ExpectNoRunOffered(*this);
+}
+
+/// Where a kill falls once the rewards of a settled run are on disk.
+enum class KilledBefore { TheList, TheFiles };
+
+class KilledSettlements : public ProfileWrites, public testing::WithParamInterface<KilledBefore> {};
+
+// Its removal writes the list first and then removes the files. The game is left without its quit, as by a kill.
+TEST_P(KilledSettlements, AfterTheRewardsAreWrittenNeitherOfferTheRunAgainNorPayItTwice)
+{
+    SettleARunOfThreeWaves(*this);
+    std::map<std::filesystem::path, std::string> files;
+    for (const int slot : {0, 1})
+        files[SlotFile(*this, slot)] = Engine::Files::Read(SlotFile(*this, slot));
+    if (GetParam() == KilledBefore::TheList) {
+        const Engine::Files::FolderSyncs failing(DataFolder() / Engine::Preferences::FileName);
+        Ui.TapText("领取奖励");
+        Ui.WaitUntilShown("MainPanel");
+        ASSERT_TRUE(WasLogged("cannot be synced"));
+        ASSERT_TRUE(SaveManager::GetOrInitSaveInfos()[1]) << "the list still names the run";
+    } else {
+        Ui.TapText("领取奖励");
+        Ui.WaitUntilShown("MainPanel");
+        ASSERT_FALSE(SaveManager::GetOrInitSaveInfos()[1]);
+        // Put back as the list's write left them.
+        for (const auto& [file, bytes] : files)
+            std::ofstream(file, std::ios::binary) << bytes;
+    }
+    Ui.WaitUntilHidden("GameLoadingPanel", 30);
+    ASSERT_EQ(StoredPurse(), PaidOnce);
+
+    Launch();
+    EXPECT_EQ(Purse(), PaidOnce);
+    EXPECT_EQ(TopPanel(), "MainPanel(Clone)") << "nothing to tell: " << UiDriver::AllText();
+    ExpectNoRunOffered(*this);
+    for (const auto& [file, bytes] : files)
+        EXPECT_FALSE(std::filesystem::exists(file)) << "removed at the start";
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledSettlements, testing::Values(KilledBefore::TheList, KilledBefore::TheFiles),
+                         [](const auto& row) {
+                             return row.param == KilledBefore::TheList ? "BeforeTheList" : "BeforeTheFiles";
                          });
 
 } // namespace

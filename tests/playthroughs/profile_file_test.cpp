@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Impossible{"AWeightNoChooserGives", "BuildAllocInts", R"({"101":0,"102":1})"},
                     Impossible{"SixGiftsLeftInADay", "MeiRiLiBao", R"("2024_5_1/6")"},
                     Impossible{"AVolumeAboveFull", "BgmVolume", "1.5"},
-                    Impossible{"NullForTheTutorial", "IsTutorialSuccess", "null"}),
+                    Impossible{"NullForTheTutorial", "IsTutorialSuccess", "null"},
+                    Impossible{"ARunSettledTwice", "SettledRuns", R"(["a8Zq0c","a8Zq0c"])"}),
     [](const testing::TestParamInfo<Impossible>& row) { return std::string(row.param.Name); });
 
 // Only a first start finds no profile, and says nothing. A file that holds no record, or a record of none of the

@@ -77,20 +77,13 @@ void Credit(const Claim& claim, int factor)
     const std::string successId = ProfileProgress::LevelSuccessId(rewards.Level);
     if (claim.isEndSuccess && !Tools::Has(profile.GetUniqueIds(), successId))
         profile.AddUniqueId(successId);
+    // In the same write as the rewards: once they are on disk, the run is never offered or paid again.
+    profile.AddSettledRun(claim.RunId);
 }
 
-/// Until the rewards are on disk the player may load the run again. What they save of it from then on is theirs, and
-/// so is the slot of the run they are playing.
-void RemoveSettledSaves(const std::string& run, const std::map<int, std::string>& settled)
-{
-    const GameModeDefault* playing = GameModeDefault::Current();
-    if (playing && !playing->Info.IsMainUI && playing->Save && playing->Save->GetId() == run)
-        return;
-    SaveManager::Instance().RemoveDataFilesIfUnchanged(settled);
-}
-
-/// The saves go last, once the rewards are on disk: a quit or an error on the way must not cost the player both the
-/// run and its rewards.
+/// From the claim on, the run is settled, and offered no more. Its saves go last, once the rewards are on disk: a quit,
+/// a kill or a full disk on the way must not cost the player both the run and its rewards. A game that ends before
+/// any write of the profile succeeds leaves the run to be settled at the next start.
 Task<bool> TakeRewards(std::shared_ptr<Claim> claim, int factor)
 {
     if (std::exchange(claim->IsTaken, true))
@@ -103,12 +96,10 @@ Task<bool> TakeRewards(std::shared_ptr<Claim> claim, int factor)
         throw;
     }
     Credit(*claim, factor);
-    AppSaveManager::Instance().TrySave();
-    std::map<int, std::string> settled;
-    Engine::Guard("finding the saves of a run",
-                  [&] { settled = SaveManager::Instance().FindDataFilesByKey(claim->RunId); });
-    AppSaveManager::Instance().WhenWritten(
-        [run = claim->RunId, settled = std::move(settled)] { RemoveSettledSaves(run, settled); });
+    SaveManager::Instance().HideRuns({claim->RunId}, true);
+    AppSaveManager& profile = AppSaveManager::Instance();
+    profile.TrySave();
+    profile.WhenWritten([] { AppSaveManager::Instance().RemovePaidRuns(); });
     co_return true;
 }
 

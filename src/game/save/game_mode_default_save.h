@@ -44,8 +44,10 @@ public:
     /// The caption of a slot that holds this record, saved on that day.
     std::string SlotTitle(const Engine::DateTime& day) const;
 
+    /// What `GetId` answers for a record without an id.
+    static constexpr std::string_view NoId = "Null";
     /// Slots that hold the same run share it.
-    std::string GetId() const { return Save.Id.value_or("Null"); }
+    std::string GetId() const { return Save.Id.value_or(std::string(NoId)); }
     /// The difficulty group.
     std::string GetLevel() const { return Save.Level.value_or("D1"); }
     void SetLevel(std::optional<std::string> level) { Save.Level = std::move(level); }

@@ -127,7 +127,11 @@ TEST_F(SettingsScreens, WritesThatFailAreToldAndCostNoSave)
         return UiDriver::IsShown("MainPanel") &&
                SaveFailureText() == inTheWay("保存失败", "SaveManager_AppSave.config");
     });
-    EXPECT_TRUE(SaveManager::Instance().Saves[1]) << "the rewards are not on disk, so the run has to stay";
+    // Settled, it is offered no more.
+    EXPECT_FALSE(SaveManager::Instance().Saves[1]);
+    EXPECT_TRUE(SaveManager::GetOrInitSaveInfos()[1] &&
+                std::filesystem::is_regular_file(DataFolder() / "SaveManager_Save_1.save"))
+        << "the rewards are not on disk, so the run has to stay";
 }
 
 TEST_F(SettingsScreens, ASaveWhoseListCannotBeWrittenLeavesListAndSlotsAsTheyWere)
