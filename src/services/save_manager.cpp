@@ -12,21 +12,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ranges>
 
 namespace Files = Engine::Files;
 
 namespace {
-
-std::filesystem::path SlotFile(int index)
-{
-    return Files::DataFolder() / fmt::format("{0}_{1}.save", SaveManager::KeySave, index);
-}
-
-std::filesystem::path ProfileFile()
-{
-    return Files::DataFolder() / fmt::format("{0}.config", SaveManager::KeyAppSave);
-}
 
 std::string ReadIfPresent(const std::filesystem::path& file, std::size_t limit)
 {
@@ -50,14 +39,14 @@ Engine::DateTime DayOf(const std::filesystem::path& file)
 bool HasSlotFile(int index)
 {
     std::error_code unknown;
-    return std::filesystem::is_regular_file(SlotFile(index), unknown);
+    return std::filesystem::is_regular_file(SaveManager::SlotFile(index), unknown);
 }
 
 /// The entry of a run that lies in the slot's file, titled as the game titles it; none when the file holds no run that
 /// can be continued.
 std::optional<SaveManager::SaveInfo> FindRun(int index)
 {
-    const std::filesystem::path file = SlotFile(index);
+    const std::filesystem::path file = SaveManager::SlotFile(index);
     try {
         Game::Save::GameModeDefaultSave run;
         GameModeDefault::ReadRun(run, Files::Read(file, SaveManager::SlotFileLimit), GameModeDefault::MapBoard());
@@ -66,47 +55,6 @@ std::optional<SaveManager::SaveInfo> FindRun(int index)
         Log::Warning("[SaveManager][Initialized] 存档{}无法读取 {}", index, error.what());
     }
     return std::nullopt;
-}
-
-/// One file that the restore writes, or removes where it has no bytes, and what it replaces.
-struct Replacement {
-    std::filesystem::path File;
-    std::optional<std::string> Bytes;
-    /// Where the bytes wait until every file can be put in place.
-    std::filesystem::path Staged;
-    /// A second name of the file that it replaces, or a copy of its bytes where the file system has no second names.
-    std::filesystem::path Kept;
-    std::optional<std::string> KeptBytes;
-    bool WasThere = false;
-    bool IsInPlace = false;
-};
-
-/// Whatever lies at the name: a link that leads nowhere, or a pipe, is put back as well.
-bool LiesThere(const std::filesystem::path& file, bool& isFolder)
-{
-    std::error_code unknown;
-    const auto status = std::filesystem::symlink_status(file, unknown);
-    isFolder = std::filesystem::is_directory(status);
-    return std::filesystem::exists(status);
-}
-
-void PutBack(Replacement& file)
-{
-    if (!file.Staged.empty())
-        Engine::Guard("removing a restored file", [&] { Engine::Files::Remove(file.Staged); });
-    if (!file.IsInPlace) {
-        if (!file.Kept.empty())
-            Engine::Guard("removing a kept file", [&] { Engine::Files::Remove(file.Kept); });
-        return;
-    }
-    Engine::Guard("putting a file back", [&] {
-        if (!file.Kept.empty())
-            Engine::Files::Rename(file.Kept, file.File);
-        else if (file.KeptBytes)
-            Engine::Files::Write(file.File, *file.KeptBytes);
-        else if (!file.WasThere)
-            Engine::Files::Remove(file.File);
-    });
 }
 
 /// Why the system refused a file, and what the player can do about it.
@@ -135,18 +83,39 @@ std::string CauseText(const Files::SystemError& error)
 void SaveManager::Initialized()
 {
     // Before anything is written: a run killed while saving leaves files that no later write would reuse. Only a game
-    // that holds the folder's lock clears them.
-    std::vector<std::string> written = {ProfileFile().filename().string(), Engine::Preferences::FileName};
-    for (int index = 0; index < SlotCount; ++index)
-        written.push_back(SlotFile(index).filename().string());
-    Files::RemoveLeftovers(Files::DataFolder(), written);
+    // that holds the folder's lock touches them, since another copy's writes under way look just the same, and it
+    // clears them only once a restore that was cut short no longer needs them.
+    const bool isHeld = Files::FolderLock::IsHeld(Files::DataFolder());
+    const bool isSettled = !isHeld || SettleRestore();
     std::optional<SaveInfos> stored = ReadSaveInfos();
-    if (stored)
+    if ((!isHeld || !stored || PutBackKeptRuns(*stored)) && isSettled) {
+        std::vector<std::string> written = {ProfileFile().filename().string(), Engine::Preferences::FileName,
+                                            RestoreJournalFile().filename().string()};
+        for (int index = 0; index < SlotCount; ++index)
+            written.push_back(SlotFile(index).filename().string());
+        Files::RemoveLeftovers(Files::DataFolder(), written);
+    }
+    if (stored) {
+        MissingRuns = UnlistMissingRuns(*stored);
         FoundRuns = ListRunsOnDisk(*stored);
+        // Or the next start would find the same again.
+        if (!MissingRuns.empty() || !FoundRuns.empty())
+            WriteMendedList(*stored);
+    }
     Saves = stored ? *stored : RebuildSaveInfos();
     for (int index = 0; index < SlotCount; ++index)
         _isListed[index] = stored && (*stored)[index];
     _lastAutoSaveRealtime = Engine::Time::RealNow();
+}
+
+std::filesystem::path SaveManager::SlotFile(int index)
+{
+    return Files::DataFolder() / fmt::format("{0}_{1}.save", KeySave, index);
+}
+
+std::filesystem::path SaveManager::ProfileFile()
+{
+    return Files::DataFolder() / fmt::format("{0}.config", KeyAppSave);
 }
 
 std::string SaveManager::SlotName(int index)
@@ -216,11 +185,31 @@ std::vector<int> SaveManager::ListRunsOnDisk(SaveInfos& infos)
             found.push_back(index);
         Log::Warning("[SaveManager][Initialized] {}存档{}，{}", cause, index, infos[index] ? "已找回" : "未列入");
     }
-    // Or the next start would hide them again.
-    if (!found.empty())
-        Engine::Guard("listing the runs found",
-                      [&] { Engine::Preferences::SetText(KeySave, Engine::ToJsonText(infos)); });
     return found;
+}
+
+// A file that lies there but cannot be read may come back, as a disk that is mounted again does: it stays listed.
+std::vector<int> SaveManager::UnlistMissingRuns(SaveInfos& infos)
+{
+    std::vector<int> missing;
+    for (int index = 0; index < SlotCount; ++index) {
+        if (!infos[index] || Files::Exists(SlotFile(index)))
+            continue;
+        infos[index].reset();
+        missing.push_back(index);
+        Log::Warning("[SaveManager][Initialized] 存档{}的文件已丢失，已从存档列表中移除", index);
+    }
+    return missing;
+}
+
+void SaveManager::WriteMendedList(const SaveInfos& infos)
+{
+    try {
+        Engine::Preferences::SetText(KeySave, Engine::ToJsonText(infos));
+    } catch (const Engine::IoError& error) {
+        Log::Error("[SaveManager][Initialized] 存档列表保存失败 {}", error.what());
+        ListFailure = FailureText(error, "存档列表保存失败");
+    }
 }
 
 SaveManager::SaveInfos SaveManager::RebuildSaveInfos()
@@ -441,64 +430,6 @@ void SaveManager::ClearAppSaveFile()
 std::filesystem::path SaveManager::SetAppSaveFileAside()
 {
     return Files::SetAside(ProfileFile());
-}
-
-// All or nothing: every file is written first under a name of its own, and only then are they put in place, the list
-// last. A failure on the way puts back each file that was replaced.
-void SaveManager::WriteRestored(const std::string& profile, const SaveInfos& infos,
-                                const std::vector<std::string>& texts)
-{
-    KeepUnreadableAppSaveFile();
-    std::vector<Replacement> files;
-    files.push_back({.File = ProfileFile(), .Bytes = profile});
-    for (int index = 0; index < SlotCount; ++index) {
-        KeepUnlistedFile(index);
-        files.push_back({.File = SlotFile(index)});
-        if (!texts[index].empty())
-            files.back().Bytes = texts[index];
-    }
-    try {
-        for (Replacement& file : files) {
-            if (file.Bytes) {
-                file.Staged = file.File.parent_path() / Files::OwnName(file.File, "new");
-                Files::Write(file.Staged, *file.Bytes);
-            }
-        }
-        for (Replacement& file : files) {
-            bool isFolder = false;
-            file.WasThere = LiesThere(file.File, isFolder);
-            // A folder in the way stays, and stops the restore below.
-            if (file.WasThere && !isFolder) {
-                file.Kept = Files::TryKeep(file.File);
-                if (file.Kept.empty())
-                    file.KeptBytes = Files::Read(file.File);
-            }
-        }
-        for (Replacement& file : files) {
-            const auto placed = [&] {
-                file.Staged.clear();
-                file.IsInPlace = true;
-            };
-            try {
-                if (file.Bytes)
-                    Files::Rename(file.Staged, file.File);
-                else
-                    Files::Remove(file.File);
-            } catch (const Files::NotDurableError&) {
-                // In place though not on disk: it is put back as any file that was replaced, or its old one is lost.
-                placed();
-                throw;
-            }
-            placed();
-        }
-        Engine::Preferences::SetText(KeySave, Engine::ToJsonText(infos));
-    } catch (...) {
-        for (Replacement& file : files | std::views::reverse)
-            PutBack(file);
-        throw;
-    }
-    for (const Replacement& file : files)
-        Engine::Guard("removing a replaced file", [&] { RemoveIfKept(file.Kept); });
 }
 
 void SaveManager::WriteSaveInfos(const SaveInfos& saves)

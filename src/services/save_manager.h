@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,9 +36,15 @@ public:
     SaveInfos Saves = SaveInfos(SlotCount);
     /// The slots whose runs the stored list left out, and that the start listed again, for the player to be told.
     std::vector<int> FoundRuns;
+    /// The slots that the stored list named while their files were gone, and that the start took off it.
+    std::vector<int> MissingRuns;
+    /// What the player is told where the list that the start mended could not be written; empty where it was.
+    std::string ListFailure;
 
-    /// Takes the stored list, and lists again a slot that it leaves empty while its file holds a run that can be
-    /// continued; when the list is missing or damaged, lists the slot files that hold such a run.
+    /// Finishes or undoes a restore that was cut short, and puts back a listed slot's file that only a kept copy
+    /// holds. Takes the stored list, lists again a slot that it leaves empty while its file holds a run that can be
+    /// continued, and takes off it a slot whose file is gone; when the list is missing or damaged, lists the slot files
+    /// that hold such a run.
     void Initialized();
     /// The stored list, always of `SlotCount` entries: empty ones when it is missing or damaged.
     static SaveInfos GetOrInitSaveInfos();
@@ -77,6 +84,11 @@ public:
     /// empty when it was read.
     std::filesystem::path SetUnreadableAppSaveFileAside();
 
+    static std::filesystem::path SlotFile(int index);
+    static std::filesystem::path ProfileFile();
+    /// Lies there only while a restore is under way, or where one was cut short.
+    static std::filesystem::path RestoreJournalFile();
+
     /// The slot as the save screens name it to the player.
     static std::string SlotName(int index);
     /// What the player is told of a save that failed: `failure`, and its cause where one is known: the file that stood
@@ -93,6 +105,16 @@ public:
     /// Uploads at most once an hour. A failure is only logged.
     Task<> TryAutoSaveCloudStorage();
 
+    /// For tests: while it lives, `step` is called before each change that a restore makes in the data folder, where a
+    /// kill would leave the folder as it then lies.
+    class RestoreSteps {
+    public:
+        explicit RestoreSteps(std::function<void()> step);
+        ~RestoreSteps();
+        RestoreSteps(const RestoreSteps&) = delete;
+        RestoreSteps& operator=(const RestoreSteps&) = delete;
+    };
+
 private:
     /// None when the preferences hold no list; a damaged one is taken out of them.
     static std::optional<SaveInfos> ReadSaveInfos();
@@ -100,6 +122,14 @@ private:
     static SaveInfos RebuildSaveInfos();
     /// Answers the slots found.
     static std::vector<int> ListRunsOnDisk(SaveInfos& infos);
+    /// Answers the slots taken off.
+    static std::vector<int> UnlistMissingRuns(SaveInfos& infos);
+    /// Writes the list that the start mended, or keeps what the player is told of the failure.
+    void WriteMendedList(const SaveInfos& infos);
+    /// Answers whether no restore is left for a later start to settle.
+    static bool SettleRestore();
+    /// Answers whether each was put back, or had none.
+    static bool PutBackKeptRuns(const SaveInfos& infos);
     /// Writes the list with the hidden slots in it as well.
     void WriteSaveInfos(const SaveInfos& saves);
     /// The list as the disk holds it: `saves`, and the hidden slots that it leaves empty.

@@ -148,19 +148,26 @@ TEST_F(StorageTest, OnlyTheOwnersTemporariesAndKeptCopiesAreClearedAndOnlyUnderI
     Files::Write(folder / "slot.save", "run");
     const auto kept = Files::TryKeep(folder / "slot.save");
     EXPECT_THAT(kept.filename().string(), testing::MatchesRegex(R"(\.tarnholm-slot\.save\.[A-Za-z0-9]{6}\.old)"));
+    // The last is what a write into a file that waits under a temporary's name leaves.
     const std::vector<std::string> leftovers = {kept.filename().string(), ".tarnholm-slot.save.Q1w2E3.new",
-                                                ".tarnholm-can-write.000000.new"};
+                                                ".tarnholm-can-write.000000.new",
+                                                ".tarnholm-.tarnholm-slot.save.Q1w2E3.new.Zx8Yw7.new"};
     // A person's names, or nearly the owner's.
-    const std::vector<std::string> players = {"slot.save",
-                                              "slot.save.old",
-                                              "slot.save.new7",
-                                              ".slot.save.Q1w2E3.new",
-                                              ".tarnholm-slot.save.Q1w2E.new",
-                                              ".tarnholm-slot.save.Q1w2E3.new2",
-                                              ".tarnholm-slot.save.Q1-2E3.old",
-                                              ".tarnholm-other.save.Q1w2E3.new",
-                                              ".other-slot.save.Q1w2E3.new",
-                                              ".tarnholm.lock"};
+    const std::vector<std::string> players = {
+        "slot.save",
+        "slot.save.old",
+        "slot.save.new7",
+        ".slot.save.Q1w2E3.new",
+        ".tarnholm-slot.save.Q1w2E.new",
+        ".tarnholm-slot.save.Q1w2E3.new2",
+        ".tarnholm-slot.save.Q1-2E3.old",
+        ".tarnholm-other.save.Q1w2E3.new",
+        ".other-slot.save.Q1w2E3.new",
+        ".tarnholm-.tarnholm-other.save.Q1w2E3.new.Zx8Yw7.new",
+        ".tarnholm-.tarnholm-slot.save.Q1w2E3.new2.Zx8Yw7.new",
+        ".tarnholm-.tarnholm-.tarnholm-slot.save.Q1w2E3.new.Zx8Yw7.new.Ab1Cd2.new",
+        ".tarnholm-slot.save.Zx8Yw7.new.Q1w2E3",
+        ".tarnholm.lock"};
     for (const std::string& name : leftovers)
         Files::Write(folder / name, "left");
     for (const std::string& name : players)

@@ -25,6 +25,7 @@ using testing::HasSubstr;
 namespace {
 
 namespace Files = Engine::Files;
+namespace fs = std::filesystem;
 using Engine::DataNode;
 
 /// What the player finds on disk and at the menu after files have come to harm, by a failing disk or another version.
@@ -468,6 +469,107 @@ TEST_F(DamagedFiles, ARunThatTheListLeavesOutIsListedAgainUnderItsOwnTitleAndTol
     FinishLoading();
     EXPECT_FALSE(Mode().Info.IsMainUI);
     EXPECT_EQ(Mode().Save->GetId(), "found");
+}
+
+// A restore of an earlier version, killed between the removal of a slot's file and the list's write, left the run only
+// in the second name that it kept of it; a kill while staging, the temporary of a staged file.
+TEST_F(DamagedFiles, AListedRunLeftOnlyInItsKeptCopyIsPutBackAndAStagedFilesTemporaryIsCleared)
+{
+    LaunchAsVeteran();
+    const std::string run = Run("kept");
+    SaveManager::Instance().SaveDataFile(3, run, "标题");
+    const fs::path kept = DataFolder() / ".tarnholm-SaveManager_Save_3.save.Ab12Cd.old";
+    fs::rename(SlotFile(3), kept);
+    const fs::path temporary = DataFolder() / ".tarnholm-.tarnholm-SaveManager_Save_2.save.Q1w2E3.new.Zx8Yw7.new";
+    Files::Write(temporary, Run("staged"));
+
+    Launch();
+    EXPECT_FALSE(UiDriver::IsShown("MessageBoxPanel"));
+    EXPECT_EQ(Files::Read(SlotFile(3)), run);
+    EXPECT_FALSE(Files::Exists(kept));
+    EXPECT_FALSE(Files::Exists(temporary));
+    Ui.TapText("继续游戏");
+    EXPECT_THAT(UiDriver::Text("SaveReadPanel/Slot3"), HasSubstr("标题"));
+    Ui.Tap("SaveReadPanel/Slot3");
+    Ui.Tap("SaveReadPanel/Load");
+    FinishLoading();
+    EXPECT_EQ(Mode().Save->GetId(), "kept");
+}
+
+// Removed outside the game: the slot no longer offers a run that cannot be read. One whose name holds what cannot be
+// read as a file stays listed, as before.
+TEST_F(DamagedFiles, ASlotWhoseFileIsGoneIsTakenOffTheListAndToldOnce)
+{
+    LaunchAsVeteran();
+    for (int slot = 0; slot < SaveManager::SlotCount; ++slot)
+        SaveManager::Instance().SaveDataFile(slot, Run(fmt::format("run {}", slot)), fmt::format("标题{}", slot));
+    fs::remove(SlotFile(0));
+    fs::remove(SlotFile(2));
+    fs::remove(SlotFile(3));
+    fs::create_directory(SlotFile(3));
+    const auto expectListed = [&] {
+        Ui.TapText("继续游戏");
+        EXPECT_THAT(UiDriver::Text("SaveReadPanel/Slot0"), HasSubstr("空存档"));
+        EXPECT_THAT(UiDriver::Text("SaveReadPanel/Slot1"), HasSubstr("标题1"));
+        EXPECT_THAT(UiDriver::Text("SaveReadPanel/Slot2"), HasSubstr("空存档"));
+        EXPECT_THAT(UiDriver::Text("SaveReadPanel/Slot3"), HasSubstr("标题3"));
+        Ui.Tap("SaveReadPanel/Close");
+    };
+
+    Launch();
+    Ui.WaitUntilShown("MessageBoxPanel");
+    EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"),
+                HasSubstr("自动保存、存档2的存档文件已丢失，已从存档列表中移除。"));
+    EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"), testing::Not(HasSubstr("存档3")));
+    EXPECT_EQ(SaveFailureText(), "");
+    Ui.TapText("确认");
+    expectListed();
+    EXPECT_EQ(Engine::Preferences::GetText(SaveManager::KeySave), R"([null,{"Title":"标题1"},null,{"Title":"标题3"}])");
+
+    Launch();
+    EXPECT_FALSE(UiDriver::IsShown("MessageBoxPanel")) << "the player is told once";
+    expectListed();
+}
+
+// The start tells what it mended in the list, and that the list could not be written: the next start finds the same.
+TEST_F(DamagedFiles, AMendedListThatCannotBeWrittenIsToldAsAFailedSaveAtEachStart)
+{
+    struct Row {
+        const char* Name;
+        std::function<void()> Damage;
+        const char* Told;
+    };
+    const std::vector<Row> rows = {
+        {"a listed slot whose file is gone", [&] { fs::remove(SlotFile(1)); },
+         "存档1的存档文件已丢失，已从存档列表中移除。"},
+        {"an unlisted run", [&] { Engine::Preferences::SetText(SaveManager::KeySave, "[null,null,null,null]"); },
+         "存档列表漏掉了存档1，已按存档中的进度重新列入。"},
+    };
+    const fs::path preferences = DataFolder() / Engine::Preferences::FileName;
+    ExpectError("存档列表保存失败");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        LaunchAsVeteran();
+        SaveManager::Instance().SaveDataFile(1, Run("run"), "标题");
+        row.Damage();
+        const std::string stored = Files::Read(preferences);
+        for (const bool isFailing : {true, false}) {
+            {
+                const Files::FolderSyncs syncs(isFailing ? preferences : fs::path());
+                Launch();
+            }
+            Ui.WaitUntilShown("MessageBoxPanel");
+            EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"), HasSubstr(row.Told));
+            if (isFailing) {
+                EXPECT_THAT(SaveFailureText(), HasSubstr("存档列表保存失败"));
+                EXPECT_EQ(Files::Read(preferences), stored);
+            } else {
+                EXPECT_EQ(SaveFailureText(), "");
+            }
+        }
+        Launch();
+        EXPECT_FALSE(UiDriver::IsShown("MessageBoxPanel"));
+    }
 }
 
 TEST_F(DamagedFiles, ADamagedProfileIsToldWithWhereItsCopyLies)

@@ -400,4 +400,152 @@ TEST_F(CloudRestore, APackageUploadedBesideATitleWhoseRunIsGoneIsTakenBack)
     EXPECT_FALSE(Files::Exists(SlotFile(1)) || Files::Exists(SlotFile(2)));
 }
 
+/// The data folder as a kill before each step of a restore leaves it, and then the real start on each such folder.
+class CutRestore : public CloudRestore {
+protected:
+    /// What a start has to find, all of it as before the restore or all of it as the package has it: each file of the
+    /// data folder but the settings, whose play time moves on, and the list of slots that they hold.
+    struct State {
+        std::map<std::string, std::string> Files;
+        /// The run of each listed slot, by the run's id, under its title.
+        std::map<int, std::pair<std::string, std::string>> Runs;
+    };
+
+    std::filesystem::path Cuts() const { return DataFolder().string() + "-cuts"; }
+
+    void TearDown() override
+    {
+        std::filesystem::remove_all(Cuts());
+        CloudRestore::TearDown();
+    }
+
+    State Found() const
+    {
+        State found{Stored()};
+        found.Files.erase(Engine::Preferences::FileName);
+        found.Files["(list)"] = Engine::Preferences::GetText(SaveManager::KeySave);
+        return found;
+    }
+
+    static void CopyFiles(const std::filesystem::path& from, const std::filesystem::path& to)
+    {
+        std::filesystem::create_directories(to);
+        for (const auto& entry : std::filesystem::directory_iterator(from)) {
+            if (entry.path().filename() != ".tarnholm.lock")
+                std::filesystem::copy(entry.path(), to / entry.path().filename(),
+                                      std::filesystem::copy_options::recursive |
+                                          std::filesystem::copy_options::copy_symlinks);
+        }
+    }
+
+    /// Copies of the data folder as it lies before each step that `restore` takes.
+    std::vector<std::filesystem::path> CutAtEachStep(const std::function<void()>& restore)
+    {
+        std::vector<std::filesystem::path> cuts;
+        {
+            const SaveManager::RestoreSteps steps([&] {
+                cuts.push_back(Cuts() / std::to_string(std::distance(std::filesystem::directory_iterator(Cuts()),
+                                                                     std::filesystem::directory_iterator())));
+                CopyFiles(DataFolder(), cuts.back());
+            });
+            std::filesystem::create_directories(Cuts());
+            restore();
+        }
+        return cuts;
+    }
+
+    /// Starts the game on the folder as the cut left it: the files that the game was killed with, and no other.
+    void StartAfter(const std::filesystem::path& cut)
+    {
+        StopEngine();
+        std::vector<std::filesystem::path> present;
+        for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
+            if (entry.path().filename() != ".tarnholm.lock")
+                present.push_back(entry.path());
+        for (const auto& entry : present)
+            std::filesystem::remove_all(entry);
+        CopyFiles(cut, DataFolder());
+        Launch();
+    }
+
+    /// Every file is as the state has it, and 继续游戏 offers each listed run under its title; the one at `pick`
+    /// among them is continued.
+    void ExpectStarted(const State& expected, std::size_t pick)
+    {
+        EXPECT_EQ(Found().Files, expected.Files);
+        Ui.TapText("继续游戏");
+        for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
+            const auto run = expected.Runs.find(slot);
+            EXPECT_THAT(UiDriver::Text(fmt::format("SaveReadPanel/Slot{}", slot)),
+                        testing::HasSubstr(run == expected.Runs.end() ? "空存档" : run->second.second))
+                << slot;
+        }
+        const auto run = std::next(expected.Runs.begin(), static_cast<long>(pick % expected.Runs.size()));
+        Ui.Tap(fmt::format("SaveReadPanel/Slot{}", run->first));
+        Ui.Tap("SaveReadPanel/Load");
+        FinishLoading();
+        ASSERT_FALSE(Mode().Info.IsMainUI);
+        EXPECT_EQ(Mode().Save->GetId(), run->second.first);
+    }
+};
+
+// The package leaves slot 3 empty, fills slot 2 that was, and replaces slot 1, whose file the list does not name: each
+// kind of change to a file, and the kill before each step of it. A restore that fails leaves every name as it was,
+// also where it is killed while it is taken back.
+TEST_F(CutRestore, AStartAfterAKillAtAnyStepFindsEveryFileAsBeforeOrAsThePackageHasIt)
+{
+    OpenCloudSettings();
+    SaveManager& slots = SaveManager::Instance();
+    for (int slot = 0; slot < 3; ++slot)
+        slots.SaveDataFile(slot, Run(fmt::format("uploaded {}", slot), 10 * slot), fmt::format("上传的{}", slot));
+    slots.RemoveDataFile(3);
+    Profile().GetResource()["GongXun"] = 40;
+    Profile().Save();
+    Ui.Tap("Upload");
+    Until([] { return ToastText() == "上传存档成功"; });
+    Quiet();
+    const State package = {
+        Found().Files,
+        {{0, {"uploaded 0", "上传的0"}}, {1, {"uploaded 1", "上传的1"}}, {2, {"uploaded 2", "上传的2"}}}};
+
+    Profile().GetResource()["GongXun"] = 77;
+    Profile().Save();
+    slots.SaveDataFile(0, Run("local 0", 100), "本地0");
+    slots.SaveDataFile(3, Run("local 3", 300), "本地3");
+    slots.RemoveDataFile(1);
+    slots.RemoveDataFile(2);
+    Files::Write(SlotFile(1), "a run that the list does not name");
+    const State before = {Found().Files, {{0, {"local 0", "本地0"}}, {3, {"local 3", "本地3"}}}};
+
+    ExpectError("读取存档失败");
+    std::filesystem::create_directory(SlotFile(2));
+    State blocked = before;
+    blocked.Files["SaveManager_Save_2.save"] = "(folder)";
+    const std::vector<std::filesystem::path> failing =
+        CutAtEachStep([&] { EXPECT_THAT(Restore(), testing::HasSubstr("挡住了保存")); });
+    EXPECT_EQ(Found().Files, blocked.Files);
+    std::filesystem::remove(SlotFile(2));
+
+    const std::vector<std::filesystem::path> cuts = CutAtEachStep([&] { EXPECT_EQ(Restore(), "读取存档成功"); });
+    State after = package;
+    after.Files.erase("SaveManager_Save_3.save");
+    after.Files["SaveManager_Save_1.save.unlisted"] = "a run that the list does not name";
+    EXPECT_EQ(Found().Files, after.Files);
+    EXPECT_GT(cuts.size(), 15U);
+
+    ExpectError("云存档读取无法完成");
+    for (std::size_t step = 0; step < failing.size(); ++step) {
+        SCOPED_TRACE(fmt::format("killed before step {} of the restore that fails", step));
+        StartAfter(failing[step]);
+        ExpectStarted(blocked, step);
+    }
+    for (std::size_t step = 0; step < cuts.size(); ++step) {
+        SCOPED_TRACE(fmt::format("killed before step {} of the restore", step));
+        StartAfter(cuts[step]);
+        const State found = Found();
+        ASSERT_TRUE(found.Files == before.Files || found.Files == after.Files) << testing::PrintToString(found.Files);
+        ExpectStarted(found.Files == before.Files ? before : after, step);
+    }
+}
+
 } // namespace

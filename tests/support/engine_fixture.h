@@ -31,6 +31,8 @@ public:
 
     /// Drops the application and builds an empty one on the same data folder, as a new launch would.
     void RestartEngine(std::uint64_t seed = 1);
+    /// Drops the application and builds none, so that the data folder can be laid out as a launch is to find it.
+    void StopEngine() { _runtime.reset(); }
 
     /// From now on errors that hold this text are in order, and the test fails if none comes.
     void ExpectError(std::string text);

@@ -317,6 +317,12 @@ void Remove(const fs::path& file)
         Fail("remove", file, error);
 }
 
+void RemoveDurably(const fs::path& file)
+{
+    Remove(file);
+    SyncFolderOf(file);
+}
+
 fs::path TryKeep(const fs::path& file)
 {
     // link() makes a new name or none: it never follows or replaces what lies there.
@@ -339,6 +345,11 @@ void Rename(const fs::path& from, const fs::path& to)
 
 fs::path SetAside(const fs::path& file, std::string_view mark)
 {
+    return SetAside(file, mark, file);
+}
+
+fs::path SetAside(const fs::path& file, std::string_view mark, const fs::path& copy)
+{
     ConfirmLockOf(file);
     fs::path aside = fs::path(file) += fmt::format(".{}", mark);
     const auto isTaken = [](const fs::path& name) {
@@ -347,7 +358,7 @@ fs::path SetAside(const fs::path& file, std::string_view mark)
     };
     for (int number = 2; isTaken(aside); ++number)
         aside = fs::path(file) += fmt::format(".{}{}", mark, number);
-    PutInPlace(file, aside);
+    PutInPlace(copy, aside);
     // The caller has to know where the copy lies, whether or not that is on disk yet.
     try {
         SyncFolderOf(aside);
@@ -378,19 +389,12 @@ void RemoveLeftovers(const fs::path& folder, const std::vector<std::string>& nam
         Log::Warning("Leftovers in {} stay: the folder is not locked", folder.string());
         return;
     }
-    std::vector<std::string> prefixes;
-    for (const std::string& name : names)
-        prefixes.push_back(OwnPrefix(name));
-    prefixes.push_back(OwnPrefix(WriteTrial));
+    std::vector<std::string> files = names;
+    files.emplace_back(WriteTrial);
+    const auto isOwnFile = [&](std::string_view name) { return std::ranges::find(files, name) != files.end(); };
     const auto isOwn = [&](std::string_view name) {
-        return std::ranges::any_of(prefixes, [name](std::string_view prefix) {
-            if (name.size() != prefix.size() + RandomLength + 4 || !name.starts_with(prefix))
-                return false;
-            const std::string_view part = name.substr(prefix.size(), RandomLength);
-            const std::string_view mark = name.substr(prefix.size() + RandomLength);
-            return part.find_first_not_of(RandomLetters) == std::string_view::npos &&
-                   (mark == ".new" || mark == ".old");
-        });
+        const std::string file = OwnedFileName(name);
+        return !file.empty() && (isOwnFile(file) || isOwnFile(OwnedFileName(file)));
     };
     std::error_code unknown;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, unknown)) {
@@ -434,6 +438,22 @@ fs::path FileOfOwnName(const fs::path& name)
         file = file.substr(prefix.size(), random - 1 - prefix.size());
     }
     return name.parent_path() / file;
+}
+
+std::string OwnedFileName(std::string_view name)
+{
+    // The prefix of a file without a name: the owner's lead and the dot that would follow the name.
+    const std::string lead = OwnPrefix("");
+    const std::size_t start = lead.size() - 1;
+    const std::size_t tail = RandomLength + 5;
+    if (name.size() <= start + tail || !name.starts_with(std::string_view(lead).substr(0, start)))
+        return {};
+    const std::string_view ending = name.substr(name.size() - tail);
+    const std::string_view mark = ending.substr(RandomLength + 1);
+    if (ending[0] != '.' || ending.substr(1, RandomLength).find_first_not_of(RandomLetters) != std::string_view::npos ||
+        (mark != ".new" && mark != ".old"))
+        return {};
+    return std::string(name.substr(start, name.size() - start - tail));
 }
 
 RepeatedNames::RepeatedNames(std::uint64_t seed) : _seed(seed)

@@ -29,6 +29,9 @@ void Write(const std::filesystem::path& file, std::string_view bytes);
 bool Exists(const std::filesystem::path& file);
 /// A file that is not there is no error.
 void Remove(const std::filesystem::path& file);
+/// The same, and returns once the folder no longer names it, as `Write` does; where that fails it throws a
+/// `NotDurableError`.
+void RemoveDurably(const std::filesystem::path& file);
 /// Gives the file a second name not taken before, of the owner's (`OwnName`, with "old"), which keeps its bytes when
 /// the first is written over, and answers it; empty where that cannot be.
 std::filesystem::path TryKeep(const std::filesystem::path& file);
@@ -38,12 +41,17 @@ void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 /// as `Write` does where another copy holds the folder's `FolderLock`. A folder that cannot be synced then is only
 /// logged: the copy lies there, and the next write in the folder syncs it.
 std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view mark = "damaged");
+/// The same for `copy`, a second name of what the file held before it was replaced: it is set aside beside the file,
+/// under the name that the file itself would have been set aside as.
+std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view mark,
+                               const std::filesystem::path& copy);
 
 /// Makes the folder if need be, and tries a write in it.
 bool CanWriteIn(const std::filesystem::path& folder);
 /// Removes what a write or a kept copy of the files of these names, or the trial of `CanWriteIn`, left in the folder
-/// when the owner was killed: regular files under names that `Write` and `TryKeep` make beside them. Anything else
-/// there, whatever its name, is not the owner's, and stays. Does nothing unless this process holds the folder's
+/// when the owner was killed: regular files under names that `Write` and `TryKeep` make beside them, and beside such a
+/// name in turn, as a write of a file that waits under one leaves. Anything else there, whatever its name, is not the
+/// owner's, and stays. Does nothing unless this process holds the folder's
 /// `FolderLock`: another copy's writes under way look just like leftovers.
 void RemoveLeftovers(const std::filesystem::path& folder, const std::vector<std::string>& names);
 
@@ -56,6 +64,8 @@ std::string OwnName(const std::filesystem::path& file, std::string_view mark);
 /// The file that a name made by `OwnName` stands beside, through any number of such names, so that the player is told
 /// of the file they know; any other name stands for itself.
 std::filesystem::path FileOfOwnName(const std::filesystem::path& name);
+/// The name of the file beside which `OwnName` gave this name, with either mark, or empty where it gave none.
+std::string OwnedFileName(std::string_view name);
 /// For tests: while it lives, each write and each kept copy draws the random parts of its names afresh from this seed,
 /// so that every one of them tries the same parts in the same order.
 class RepeatedNames {

@@ -22,6 +22,7 @@
 #include "ui/common/explain.h"
 #include "ui/dialogs/b_tutorial_prompt_panel.h"
 #include "ui/dialogs/message_box_panel.h"
+#include "ui/dialogs/save_failed_panel.h"
 #include "ui/dialogs/tips_panel.h"
 #include "ui/menus/menu_tools.h"
 #include "ui/menus/new_game_box_panel.h"
@@ -306,7 +307,7 @@ void MainPanel::ShowNotice()
 }
 
 /// Once, after a start that found the settings or the profile damaged, or could not read them, and set them aside, or
-/// found runs that the list of slots had left out.
+/// found runs that the list of slots had left out, or slots that it names whose files are gone.
 bool MainPanel::ShowDamageNotice()
 {
     if (std::exchange(_isDamageTold, true))
@@ -330,6 +331,15 @@ bool MainPanel::ShowDamageNotice()
             slots.push_back(SaveManager::SlotName(slot));
         lines.push_back(fmt::format("存档列表漏掉了{}，已按存档中的进度重新列入。", Engine::Join(slots, "、")));
     }
+    if (const std::vector<int>& missing = SaveManager::Instance().MissingRuns; !missing.empty()) {
+        std::vector<std::string> slots;
+        for (const int slot : missing)
+            slots.push_back(SaveManager::SlotName(slot));
+        lines.push_back(fmt::format("{}的存档文件已丢失，已从存档列表中移除。", Engine::Join(slots, "、")));
+    }
+    // Above the notice: the next start finds the same again, and tells it again.
+    if (const std::string& failure = SaveManager::Instance().ListFailure; !failure.empty())
+        UI::TellSaveFailure(failure);
     if (lines.empty())
         return false;
     MessageBoxPanel& dialog = GetUI<MessageBoxPanel>();
