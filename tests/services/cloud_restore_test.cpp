@@ -1,5 +1,6 @@
 #include "app/launch.h"
 #include "engine/core/data_node.h"
+#include "engine/core/strings.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "game/save/sample_runs.h"
@@ -427,6 +428,22 @@ protected:
         return found;
     }
 
+    /// The names whose bytes differ, or that only one of them holds.
+    static std::string Differences(const State& found, const State& expected)
+    {
+        std::vector<std::string> names;
+        for (const auto& [name, bytes] : found.Files) {
+            const auto other = expected.Files.find(name);
+            if (other == expected.Files.end() || other->second != bytes)
+                names.push_back(name);
+        }
+        for (const auto& [name, bytes] : expected.Files) {
+            if (!found.Files.contains(name))
+                names.push_back(name + " (missing)");
+        }
+        return Engine::Join(names, ", ");
+    }
+
     static void CopyFiles(const std::filesystem::path& from, const std::filesystem::path& to)
     {
         std::filesystem::create_directories(to);
@@ -472,7 +489,10 @@ protected:
     /// among them is continued.
     void ExpectStarted(const State& expected, std::size_t pick)
     {
-        EXPECT_EQ(Found().Files, expected.Files);
+        EXPECT_EQ(Differences(Found(), expected), "");
+        EXPECT_FALSE(UiDriver::IsShown("MessageBoxPanel")) << UiDriver::AllText("MessageBoxPanel");
+        if (UiDriver::IsShown("MessageBoxPanel"))
+            Ui.TapText("确认");
         Ui.TapText("继续游戏");
         for (int slot = 0; slot < SaveManager::SlotCount; ++slot) {
             const auto run = expected.Runs.find(slot);
@@ -523,14 +543,14 @@ TEST_F(CutRestore, AStartAfterAKillAtAnyStepFindsEveryFileAsBeforeOrAsThePackage
     blocked.Files["SaveManager_Save_2.save"] = "(folder)";
     const std::vector<std::filesystem::path> failing =
         CutAtEachStep([&] { EXPECT_THAT(Restore(), testing::HasSubstr("挡住了保存")); });
-    EXPECT_EQ(Found().Files, blocked.Files);
+    EXPECT_EQ(Differences(Found(), blocked), "");
     std::filesystem::remove(SlotFile(2));
 
     const std::vector<std::filesystem::path> cuts = CutAtEachStep([&] { EXPECT_EQ(Restore(), "读取存档成功"); });
     State after = package;
     after.Files.erase("SaveManager_Save_3.save");
     after.Files["SaveManager_Save_1.save.unlisted"] = "a run that the list does not name";
-    EXPECT_EQ(Found().Files, after.Files);
+    EXPECT_EQ(Differences(Found(), after), "");
     EXPECT_GT(cuts.size(), 15U);
 
     ExpectError("云存档读取无法完成");
@@ -543,7 +563,8 @@ TEST_F(CutRestore, AStartAfterAKillAtAnyStepFindsEveryFileAsBeforeOrAsThePackage
         SCOPED_TRACE(fmt::format("killed before step {} of the restore", step));
         StartAfter(cuts[step]);
         const State found = Found();
-        ASSERT_TRUE(found.Files == before.Files || found.Files == after.Files) << testing::PrintToString(found.Files);
+        ASSERT_TRUE(found.Files == before.Files || found.Files == after.Files)
+            << "unlike before in " << Differences(found, before) << "; unlike after in " << Differences(found, after);
         ExpectStarted(found.Files == before.Files ? before : after, step);
     }
 }
