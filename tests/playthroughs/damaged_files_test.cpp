@@ -561,7 +561,9 @@ TEST_F(DamagedFiles, AMendedListThatCannotBeWrittenIsToldAsAFailedSaveAtEachStar
             Ui.WaitUntilShown("MessageBoxPanel");
             EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"), HasSubstr(row.Told));
             if (isFailing) {
-                EXPECT_THAT(SaveFailureText(), HasSubstr("存档列表保存失败"));
+                // With its cause: the file that could not be put on disk.
+                EXPECT_THAT(SaveFailureText(), testing::StartsWith("存档列表保存失败："));
+                EXPECT_THAT(SaveFailureText(), HasSubstr(preferences.string()));
                 EXPECT_EQ(Files::Read(preferences), stored);
             } else {
                 EXPECT_EQ(SaveFailureText(), "");
