@@ -36,8 +36,11 @@ std::string MakeMountNamespace()
     if (::geteuid() != 0 || ::unshare(CLONE_NEWNS) != 0) {
         if (::geteuid() == 0)
             refused = fmt::format("a mount namespace: {}; ", std::strerror(errno));
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-            return fmt::format("{}a user and mount namespace: {}", refused, std::strerror(errno));
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+            const int error = errno;
+            return fmt::format("{}a user and mount namespace: {}{}", refused, std::strerror(error),
+                               error == EINVAL ? " (the process runs more than one thread, as under an emulator)" : "");
+        }
         // Before the group map, which a process that may drop groups cannot write.
         if (!WriteWhole("/proc/self/setgroups", "deny") ||
             !WriteWhole("/proc/self/uid_map", fmt::format("0 {} 1", user)) ||
