@@ -701,4 +701,74 @@ INSTANTIATE_TEST_SUITE_P(, KilledSettlements, testing::Values(KilledBefore::TheL
                              return row.param == KilledBefore::TheList ? "BeforeTheList" : "BeforeTheFiles";
                          });
 
+/// How a game whose rewards never reached the disk comes to its end.
+enum class LeftBy {
+    /// Killed on a full disk.
+    AKill,
+    /// Quit after a game of another run, whose saves wrote the list while the profile could not be written.
+    AQuitAfterAnotherGame
+};
+
+class UnpaidSettlements : public ProfileWrites, public testing::WithParamInterface<LeftBy> {};
+
+// Nothing was paid, so the run is the player's again at the next start, with its title, and is paid once.
+TEST_P(UnpaidSettlements, LeaveTheRunToBeSettledOnceAtTheNextStart)
+{
+    SettleARunOfThreeWaves(*this);
+    const std::string run = Engine::Files::Read(SlotFile(*this, 1));
+    if (GetParam() == LeftBy::AKill) {
+        const FullDisk full;
+        ExpectError("局外存档保存失败");
+        Ui.TapText("领取奖励");
+        Ui.WaitUntilShown("MainPanel");
+        Ui.WaitUntilHidden("GameLoadingPanel", 30);
+        Ui.Tap("SaveFailedPanel/Ok");
+    } else {
+        const std::string profile = Engine::Files::Read(File());
+        Block();
+        Ui.TapText("领取奖励");
+        Ui.WaitUntilShown("MainPanel");
+        Ui.WaitUntilHidden("GameLoadingPanel", 30);
+        Ui.Tap("SaveFailedPanel/Ok");
+        // Its automatic save takes the settled run's first slot, and writes the list; the profile is tried first.
+        ExpectError("局外存档仍无法保存");
+        StartGame();
+        SaveManager::Instance().SaveDataFile(0, Mode().GetSaveData(), "another");
+        Engine::Scene::Current().NotifyQuit();
+        // The profile as the game found it, the obstacle gone.
+        Unblock();
+        Engine::Files::Write(File(), profile);
+    }
+    EXPECT_EQ(StoredPurse(), std::pair(5, 10));
+    const auto listed = SaveManager::GetOrInitSaveInfos()[1];
+    ASSERT_TRUE(listed && listed->Title == "run") << "the list on disk still names the run";
+
+    Launch();
+    EXPECT_EQ(Purse(), std::pair(5, 10));
+    EXPECT_EQ(TopPanel(), "MainPanel(Clone)") << "nothing to tell: " << UiDriver::AllText();
+    ASSERT_EQ(SaveManager::Instance().ReadDataFile(1), run);
+    Ui.TapText("继续游戏");
+    Ui.Tap("SaveReadPanel/Slot1");
+    Ui.Tap("SaveReadPanel/Load");
+    FinishLoading();
+    OpenSettings();
+    Ui.TapText("放弃本局并结算");
+    Ui.TapText("确认结算");
+    RunFor(1);
+    Ui.TapText("领取奖励");
+    Ui.WaitUntilShown("MainPanel");
+    Ui.WaitUntilHidden("GameLoadingPanel", 30);
+    EXPECT_EQ(StoredPurse(), PaidOnce);
+    EXPECT_FALSE(std::filesystem::exists(SlotFile(*this, 1)));
+
+    Launch();
+    EXPECT_EQ(Purse(), PaidOnce);
+    EXPECT_FALSE(SaveManager::Instance().Saves[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnpaidSettlements, testing::Values(LeftBy::AKill, LeftBy::AQuitAfterAnotherGame),
+                         [](const auto& row) {
+                             return row.param == LeftBy::AKill ? "ByAKill" : "ByAQuitAfterAnotherGame";
+                         });
+
 } // namespace
