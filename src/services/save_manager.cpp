@@ -9,6 +9,7 @@
 #include "foundation/tools/list_tools.h"
 #include "game/mode/game_mode_default.h"
 #include "game/save/game_mode_default_save.h"
+#include "services/app_save_manager.h"
 
 #include <cerrno>
 #include <cstring>
@@ -226,6 +227,10 @@ SaveManager::SaveInfos SaveManager::RebuildSaveInfos()
 
 void SaveManager::SaveDataFile(int index, std::string_view data, std::string title)
 {
+    // The slot of a settled run is taken once its rewards are on disk where they can be: a kill that follows must not
+    // leave the player neither.
+    if (_hidden.at(index))
+        AppSaveManager::Instance().WriteIfUnwritten();
     SaveInfos saves = Saves;
     saves.at(index) = SaveInfo{std::move(title)};
     KeepUnlistedFile(index);

@@ -659,6 +659,29 @@ TEST_F(ProfileWrites, ARunSettledOnAFullDiskIsOfferedNoMoreAndPaidOnceWhenTheSpa
     ExpectNoRunOffered(*this);
 }
 
+// The space back, a new run's save takes the slot of a run settled while the disk was full: the rewards go first.
+TEST_F(ProfileWrites, ASettledRunsSlotIsTakenOnceItsRewardsAreOnDisk)
+{
+    SettleARunOfThreeWaves(*this);
+    {
+        const FullDisk full;
+        ExpectError("局外存档保存失败");
+        Ui.TapText("领取奖励");
+        Ui.WaitUntilShown("MainPanel");
+        Ui.WaitUntilHidden("GameLoadingPanel", 30);
+        Ui.Tap("SaveFailedPanel/Ok");
+    }
+    StartGame();
+    SaveManager::Instance().SaveDataFile(0, Mode().GetSaveData(), "another");
+    EXPECT_EQ(StoredPurse(), PaidOnce) << "a kill now would leave neither the run nor its rewards";
+
+    Launch();
+    EXPECT_EQ(Purse(), PaidOnce);
+    EXPECT_FALSE(SaveManager::Instance().Saves[1]);
+    const auto listed = SaveManager::GetOrInitSaveInfos()[0];
+    EXPECT_TRUE(listed && listed->Title == "another");
+}
+
 /// Where a kill falls once the rewards of a settled run are on disk.
 enum class KilledBefore { TheList, TheFiles };
 
