@@ -231,6 +231,18 @@ TEST_F(ProfileFile, TheFarEndsOfPlayAreTaken)
     EXPECT_NO_THROW(ProfileRanges::Read(Files::Read(File())));
 }
 
+// Builds before settled runs were noted wrote no such member: the profile is taken without a word, purse and all.
+TEST_F(ProfileFile, AProfileWithoutSettledRunsIsTaken)
+{
+    DataNode profile = DataNode::ParseJson(Veteran({{"Resource", R"({"GongXun":7,"RongYu":9})"}}));
+    std::erase_if(profile.Items(), [](const DataNode& member) { return member.Key() == "SettledRuns"; });
+    ASSERT_EQ(profile.ToJson().find("SettledRuns"), std::string::npos);
+    Files::Write(File(), profile.ToJson());
+    Launch();
+    EXPECT_FALSE(UiDriver::IsShown("MessageBoxPanel")) << UiDriver::AllText("MessageBoxPanel");
+    EXPECT_EQ(Purse(), std::pair(7, 9));
+}
+
 // Earlier builds wrote the achievements under their names before they were numbered, and one that has since been
 // replaced: such a profile keeps the player's progress, and is written back as it was.
 TEST_F(ProfileFile, AchievementsOfEarlierBuildsAreTaken)
