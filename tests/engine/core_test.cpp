@@ -180,11 +180,22 @@ TEST(Json, AMapOfManyMembersIsReadAndWrittenInLinearTime)
     // A repeated key takes the place of the first, before the map is long and after.
     text += R"("3":-3,"40":-40})";
 
-    const auto start = std::chrono::steady_clock::now();
+    // Against a list of as many numbers, read and written on the same machine at the same moment: under an emulator or
+    // a heavy load both are slow, while a map that searches its members at each one is thousands of times slower.
+    std::string list = "[";
+    for (int number = 0; number < Count; ++number)
+        list += fmt::format("{},", number);
+    list.back() = ']';
+    auto start = std::chrono::steady_clock::now();
+    const std::string listWritten = ToJsonText(FromData<std::vector<int>>(DataNode::ParseJson(list)));
+    const auto listTime = std::chrono::steady_clock::now() - start;
+
+    start = std::chrono::steady_clock::now();
     const DataNode node = DataNode::ParseJson(text);
     const auto map = FromData<SlotMap<std::string, int>>(node);
     const std::string written = ToJsonText(map);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 30 * listTime + std::chrono::milliseconds(500));
+    EXPECT_EQ(listWritten, list);
 
     ASSERT_EQ(node.Items().size(), Count);
     EXPECT_EQ(node.Items()[3].AsInt(), -3);
