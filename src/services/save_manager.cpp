@@ -89,7 +89,8 @@ void SaveManager::Initialized()
     const bool isHeld = Files::FolderLock::IsHeld(Files::DataFolder());
     const bool isSettled = !isHeld || SettleRestore();
     std::optional<SaveInfos> stored = ReadSaveInfos();
-    if ((!isHeld || !stored || PutBackKeptRuns(*stored)) && isSettled) {
+    // Without a list, each slot's file is listed that holds a run: a kept copy is as much the slot's run.
+    if ((!isHeld || PutBackKeptRuns(stored.value_or(SaveInfos(SlotCount, SaveInfo{})))) && isSettled) {
         std::vector<std::string> written = {ProfileFile().filename().string(), Engine::Preferences::FileName,
                                             RestoreJournalFile().filename().string()};
         for (int index = 0; index < SlotCount; ++index)

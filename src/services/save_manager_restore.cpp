@@ -98,6 +98,40 @@ RestoreJournal ReadJournal()
     return *journal;
 }
 
+/// Without a journal to say how far the restore came, each file may hold the package's bytes or its own, and each kept
+/// copy may be a run's only one: a copy whose file is gone is put back, and one that differs from its file is set aside
+/// beside it, so that the clearing of leftovers takes only what the files themselves still hold, and the package's
+/// staged bytes, which the cloud keeps. Answers whether each copy was put back or set aside.
+bool KeepCopiesOfUnknownRestore()
+{
+    std::vector<std::string> files = {SaveManager::ProfileFile().filename().string()};
+    for (int index = 0; index < SaveManager::SlotCount; ++index)
+        files.push_back(SaveManager::SlotFile(index).filename().string());
+    std::vector<fs::path> kept;
+    std::error_code unknown;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Files::DataFolder(), unknown)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".old") && std::ranges::find(files, Files::OwnedFileName(name)) != files.end() &&
+            entry.symlink_status(unknown).type() == fs::file_type::regular)
+            kept.push_back(entry.path());
+    }
+    std::ranges::sort(kept);
+    bool isEach = true;
+    for (const fs::path& copy : kept) {
+        const fs::path file = InFolder(Files::OwnedFileName(copy.filename().string()));
+        isEach &= Engine::Guard("keeping a copy of a restore cut short", [&] {
+            if (!Files::Exists(file)) {
+                Files::Rename(copy, file);
+                Log::Warning("[SaveManager][Initialized] {} 已从 {} 找回", file.string(), copy.string());
+            } else if (std::error_code differs; !fs::equivalent(copy, file, differs)) {
+                Log::Warning("[SaveManager][Initialized] {} 的旧文件另存为 {}", file.string(),
+                             Files::SetAside(file, "kept", copy).string());
+            }
+        });
+    }
+    return isEach;
+}
+
 /// A second name of what lies at the file's name, or where the file system has none, a copy.
 std::string Keep(const fs::path& file)
 {
@@ -269,10 +303,11 @@ bool SaveManager::SettleRestore()
     try {
         journal = ReadJournal();
     } catch (const std::runtime_error& error) {
-        // Its names cannot be trusted, and the files that it names may be the only copies: they stay, this time.
+        // Its names cannot be trusted, and the files beside its own may be the only copies of runs.
         Log::Error("[SaveManager][Initialized] 云存档读取记录已损坏 {}", error.what());
-        Engine::Guard("setting the restore's journal aside", [] { Files::SetAside(RestoreJournalFile()); });
-        return false;
+        // The journal goes only once they are kept, so that a start that cannot keep one tries again.
+        return KeepCopiesOfUnknownRestore() &&
+               Engine::Guard("setting the restore's journal aside", [] { Files::SetAside(RestoreJournalFile()); });
     }
     if (!journal.IsUndone) {
         try {

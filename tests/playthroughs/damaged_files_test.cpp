@@ -496,6 +496,70 @@ TEST_F(DamagedFiles, AListedRunLeftOnlyInItsKeptCopyIsPutBackAndAStagedFilesTemp
     EXPECT_EQ(Mode().Save->GetId(), "kept");
 }
 
+// The settings lost as well: no list names the slot, and the start lists what lies in the slots' files.
+TEST_F(DamagedFiles, ARunLeftOnlyInItsKeptCopyIsPutBackWhereNoListNamesIt)
+{
+    LaunchAsVeteran();
+    const std::string run = Run("kept");
+    SaveManager::Instance().SaveDataFile(3, run, "标题");
+    const fs::path kept = DataFolder() / ".tarnholm-SaveManager_Save_3.save.Ab12Cd.old";
+    fs::rename(SlotFile(3), kept);
+    Engine::Preferences::Delete(SaveManager::KeySave);
+
+    Launch();
+    EXPECT_EQ(Files::Read(SlotFile(3)), run);
+    EXPECT_FALSE(Files::Exists(kept));
+    if (UiDriver::IsShown("MessageBoxPanel"))
+        Ui.TapText("确认");
+    Ui.TapText("继续游戏");
+    Ui.Tap("SaveReadPanel/Slot3");
+    Ui.Tap("SaveReadPanel/Load");
+    FinishLoading();
+    EXPECT_EQ(Mode().Save->GetId(), "kept");
+}
+
+// A journal that cannot be read does not say how far the restore came: slot 1 holds the package's run and its old run
+// lies in the copy kept of it, slot 3's run only in its copy, and slot 2's staged run was not put in place. No run is
+// lost, at this start or the next, and each start goes on.
+TEST_F(DamagedFiles, ARestoreCutShortWhoseJournalIsDamagedLosesNoRun)
+{
+    LaunchAsVeteran();
+    SaveManager& slots = SaveManager::Instance();
+    const std::string old1 = Run("old 1");
+    const std::string old3 = Run("old 3");
+    const std::string package1 = Run("package 1");
+    slots.SaveDataFile(1, old1, "旧1");
+    slots.SaveDataFile(3, old3, "旧3");
+    const fs::path kept1 = DataFolder() / ".tarnholm-SaveManager_Save_1.save.Ab12Cd.old";
+    const fs::path kept3 = DataFolder() / ".tarnholm-SaveManager_Save_3.save.Ef34Gh.old";
+    const fs::path staged2 = DataFolder() / ".tarnholm-SaveManager_Save_2.save.Q1w2E3.new";
+    fs::rename(SlotFile(1), kept1);
+    Files::Write(SlotFile(1), package1);
+    fs::rename(SlotFile(3), kept3);
+    Files::Write(staged2, Run("package 2"));
+    const fs::path journal = SaveManager::RestoreJournalFile();
+    Files::Write(journal, R"({"Replaced":[{"File":"SaveManager_Save_1.save")");
+    ExpectError("云存档读取记录已损坏");
+
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        Launch();
+        EXPECT_EQ(Files::Read(SlotFile(1)), package1);
+        EXPECT_EQ(Files::Read(fs::path(SlotFile(1)) += ".kept"), old1);
+        EXPECT_EQ(Files::Read(SlotFile(3)), old3);
+        EXPECT_FALSE(Files::Exists(kept1) || Files::Exists(kept3) || Files::Exists(staged2) || Files::Exists(journal));
+        EXPECT_TRUE(Files::Exists(fs::path(journal) += ".damaged"));
+    }
+    if (UiDriver::IsShown("MessageBoxPanel"))
+        Ui.TapText("确认");
+    Ui.TapText("继续游戏");
+    EXPECT_THAT(UiDriver::Text("SaveReadPanel/Slot1"), HasSubstr("旧1"));
+    Ui.Tap("SaveReadPanel/Slot3");
+    Ui.Tap("SaveReadPanel/Load");
+    FinishLoading();
+    EXPECT_EQ(Mode().Save->GetId(), "old 3");
+}
+
 // Removed outside the game: the slot no longer offers a run that cannot be read. One whose name holds what cannot be
 // read as a file stays listed, as before.
 TEST_F(DamagedFiles, ASlotWhoseFileIsGoneIsTakenOffTheListAndToldOnce)
