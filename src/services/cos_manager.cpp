@@ -5,6 +5,7 @@
 #include "engine/core/number_text.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/events/profile_events.h"
+#include "foundation/timing/main_thread_dispatcher.h"
 #include "services/app.h"
 #include "services/service_settings.h"
 #include "services/user_manager.h"
@@ -100,27 +101,43 @@ ObjectAccess CosManager::AccessTo(const std::string& filePath)
     return {bucket, filePath, {bucketRegion, held.SecretId, held.SecretKey, held.SessionToken}};
 }
 
-bool CosManager::SetBytes(std::string bytes, const std::string& filePath)
+Task<bool> CosManager::SetBytes(std::string bytes, std::string filePath)
 {
     const std::size_t size = bytes.size();
     try {
-        Engine::Shared<ObjectStore>().Put(AccessTo(filePath), std::move(bytes));
+        ObjectAccess object = AccessTo(filePath);
+        ObjectStore& store = Engine::Shared<ObjectStore>();
+        co_await _transfers.Run<bool>(
+            [&store, object = std::move(object), bytes = std::move(bytes)](std::stop_token stop) mutable {
+                object.Stop = std::move(stop);
+                store.Put(object, std::move(bytes));
+                return true;
+            });
     } catch (const Engine::IoError& error) {
         Log::Error("[CosManager][SetBytes] 上传失败 {}", error.what());
-        return false;
+        co_return false;
     }
     Log::Info("[CosManager][SetBytes] 已上传{}字节", size);
-    return true;
+    co_return true;
 }
 
-std::optional<std::string> CosManager::GetBytes(const std::string& filePath)
+Task<std::optional<std::string>> CosManager::GetBytes(std::string filePath)
 {
     try {
-        std::string bytes = Engine::Shared<ObjectStore>().Get(AccessTo(filePath), LogProgress);
+        ObjectAccess object = AccessTo(filePath);
+        ObjectStore& store = Engine::Shared<ObjectStore>();
+        std::string bytes =
+            co_await _transfers.Run<std::string>([&store, object = std::move(object)](std::stop_token stop) mutable {
+                object.Stop = std::move(stop);
+                // Told in the frames, as the bytes come; the log belongs to the main thread.
+                return store.Get(object, [](std::int64_t completed, std::int64_t total) {
+                    MainThreadDispatcher::Post([completed, total] { LogProgress(completed, total); });
+                });
+            });
         Log::Info("[CosManager][GetBytes] 已下载{}字节", bytes.size());
-        return bytes;
+        co_return bytes;
     } catch (const Engine::IoError& error) {
         Log::Error("[CosManager][GetBytes] 下载失败 {}", error.what());
-        return std::nullopt;
+        co_return std::nullopt;
     }
 }

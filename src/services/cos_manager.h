@@ -2,13 +2,15 @@
 
 #include "engine/core/task.h"
 #include "foundation/singleton_scene.h"
+#include "foundation/timing/background_work.h"
 #include "services/net/object_store.h"
 
 namespace Event {
 struct UpdateLoginEvent;
 }
 
-/// Moves the cloud package to and from the object store. Transfers block; their errors are logged, never thrown.
+/// Moves the cloud package to and from the object store. Each transfer runs on a thread of its own, so that the frames
+/// go on while it waits for the store, and ends on the main thread; its errors are logged, never thrown.
 class CosManager final : public Velmor::Tools::SingletonScene<CosManager> {
 public:
     /// Keeps the temporary credentials that the game server hands out, in step with the login.
@@ -46,8 +48,8 @@ public:
     bool HasCredentials() const { return _credentials && !_credentials->SecretId.empty(); }
     /// None before `Initialized`.
     const CustomQCloudCredentialProvider* Credentials() const { return _credentials ? &*_credentials : nullptr; }
-    bool SetBytes(std::string bytes, const std::string& filePath);
-    std::optional<std::string> GetBytes(const std::string& filePath);
+    Task<bool> SetBytes(std::string bytes, std::string filePath);
+    Task<std::optional<std::string>> GetBytes(std::string filePath);
 
     void OnFrame() override;
 
@@ -55,4 +57,6 @@ private:
     ObjectAccess AccessTo(const std::string& filePath);
 
     std::optional<CustomQCloudCredentialProvider> _credentials;
+    /// Its end stops the transfers under way and waits for them, before the store that they use is gone.
+    BackgroundWork _transfers;
 };

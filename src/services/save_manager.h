@@ -96,12 +96,14 @@ public:
     /// disk that is read only, no permission, or else the system's own words).
     static std::string FailureText(const std::exception& error, std::string_view failure = "保存失败");
 
-    /// Puts the profile and all slots into the cloud as one package, or restores them from it.
-    bool UploadCloudStorage(const std::string& filePath);
+    /// Puts the profile and all slots into the cloud as one package, or restores them from it. The files are read, and
+    /// written, on the main thread; only the transfer is not.
+    Task<bool> UploadCloudStorage(std::string filePath);
     /// All or nothing. A package is refused, and nothing changed, unless the start and continuing a run would take
     /// each of its members as they stand; `refusal`, where given, then receives what was wrong in the player's words.
-    /// A write that fails puts back every file that it replaced, and throws.
-    bool ReaderCloudStorage(const std::string& filePath, std::string* refusal = nullptr);
+    /// It is the caller's, who awaits the restore. A write that fails puts back every file that it replaced, and
+    /// throws.
+    Task<bool> ReaderCloudStorage(std::string filePath, std::string* refusal = nullptr);
     /// Uploads at most once an hour. A failure is only logged.
     Task<> TryAutoSaveCloudStorage();
 
@@ -136,6 +138,8 @@ private:
     SaveInfos ListedOnDisk(SaveInfos saves) const;
     std::string ReadListedFile(int index) const;
     void KeepUnlistedFile(int index) const;
+    /// The restore's work once the package is in, or has failed to come.
+    bool TakeCloudPackage(const std::optional<std::string>& bytes, std::string* refusal);
     void WriteRestored(const std::string& profile, const SaveInfos& infos, const std::vector<std::string>& texts);
     void KeepUnreadableAppSaveFile();
     Task<> AutoSaveCloudStorage();

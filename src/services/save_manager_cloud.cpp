@@ -41,7 +41,7 @@ struct Damage {
 
 } // namespace
 
-bool SaveManager::UploadCloudStorage(const std::string& filePath)
+Task<bool> SaveManager::UploadCloudStorage(std::string filePath)
 {
     // The files as they are: a run settled while its rewards are not on disk yet goes with the profile that lacks them.
     RunTexts texts;
@@ -53,17 +53,26 @@ bool SaveManager::UploadCloudStorage(const std::string& filePath)
             infos[index].reset();
     }
     const CloudPackage package{ReadAppSaveFile(), Engine::ToJsonText(infos), Engine::ToJsonText(texts)};
-    if (!CosManager::Instance().SetBytes(Engine::ToJsonText(package), filePath))
-        return false;
+    if (!co_await CosManager::Instance().SetBytes(Engine::ToJsonText(package), filePath))
+        co_return false;
     Log::Info("[SaveManager][UploadCloudStorage] 上传成功");
-    return true;
+    co_return true;
 }
 
-bool SaveManager::ReaderCloudStorage(const std::string& filePath, std::string* refusal)
+Task<bool> SaveManager::ReaderCloudStorage(std::string filePath, std::string* refusal)
+{
+    const Handle<SaveManager> self(this);
+    const std::optional<std::string> bytes = co_await CosManager::Instance().GetBytes(filePath);
+    // The files are put in place here, on the main thread, once the package is in.
+    if (!self)
+        throw Engine::CancelledError();
+    co_return TakeCloudPackage(bytes, refusal);
+}
+
+bool SaveManager::TakeCloudPackage(const std::optional<std::string>& bytes, std::string* refusal)
 {
     CloudPackage package;
     try {
-        const auto bytes = CosManager::Instance().GetBytes(filePath);
         if (!bytes)
             throw Engine::IoError("nothing was downloaded");
         package = Engine::FromJsonText<CloudPackage>(*bytes).value_or(CloudPackage());
@@ -170,7 +179,7 @@ Task<> SaveManager::TryAutoSaveCloudStorage()
 Task<> SaveManager::AutoSaveCloudStorage()
 {
     const auto path = UserManager::Instance().CloudPackagePath();
-    if (!path || !UploadCloudStorage(*path))
+    if (!path || !co_await UploadCloudStorage(*path))
         Log::Warning("数据空自动存档失败");
     else if (App::IsSuccess(co_await App::ApiUploadSaveToCloudStorage(App::UploadDescription(), true)))
         Log::Info("自动存档成功");

@@ -10,6 +10,8 @@
 #include "game/mode/screens.h"
 #include "ui/framework/ui_manager.h"
 
+#include <chrono>
+#include <thread>
 #include <unistd.h>
 
 namespace Fuzz {
@@ -71,6 +73,17 @@ void Target::Step(int frames)
 {
     for (int frame = 0; frame < frames; ++frame)
         _runtime->Step(FrameSeconds);
+}
+
+void Target::WaitFor(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("the work did not end");
+        Step();
+        std::this_thread::yield();
+    }
 }
 
 void Target::Paint()

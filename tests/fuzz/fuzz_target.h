@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/log.h"
+#include "engine/core/task.h"
 #include "engine/scene/runtime.h"
 #include "game/mode/game_mode_default_info.h"
 
@@ -29,6 +30,13 @@ protected:
     /// Ends the application and starts it again on the same data folder, as far as the menu.
     void Relaunch();
     void Step(int frames = 1);
+    /// Steps until the task has finished: work that it hands to another thread takes a little real time.
+    template <class T>
+    T Finish(Task<T> task)
+    {
+        WaitFor([&] { return task.IsDone(); });
+        return task.Result();
+    }
     static void Paint();
     /// Answers whether the run has started.
     bool StartRun(GameModeDefaultInfo info);
@@ -36,6 +44,8 @@ protected:
 
 private:
     void Launch();
+    /// Throws when the condition does not come to hold within seconds of real time: a hang.
+    void WaitFor(const std::function<bool()>& condition);
 
     std::filesystem::path _dataFolder;
     std::string _firstUnhandledError;

@@ -46,7 +46,7 @@ public:
 private:
     std::string PackedFiles()
     {
-        SaveManager::Instance().UploadCloudStorage("package");
+        Finish(SaveManager::Instance().UploadCloudStorage("package"));
         return _store->Object;
     }
 
@@ -54,7 +54,7 @@ private:
     {
         const std::string before = PackedFiles();
         _store->Object = input;
-        if (!SaveManager::Instance().ReaderCloudStorage("package")) {
+        if (!Finish(SaveManager::Instance().ReaderCloudStorage("package"))) {
             if (PackedFiles() != before)
                 throw std::runtime_error("a package that was refused has changed the saves");
             return false;

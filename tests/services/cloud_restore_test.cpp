@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "game/save/sample_runs.h"
 #include "services/cos_manager.h"
+#include "services/net/object_store.h"
 #include "services/save_manager.h"
 #include "services/test_server.h"
 #include "services/user_manager.h"
@@ -13,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <map>
 
 namespace {
@@ -85,6 +87,15 @@ protected:
 
     void OpenCloudSettings()
     {
+        LogIn();
+        Until([] { return CosManager::Instance().HasCredentials(); });
+        Ui.Tap("MainPanel/Settings");
+        Until([] { return IsUsable("Restore"); });
+    }
+
+    /// As far as the menu, with the answers of the login in.
+    void LogIn()
+    {
         WriteVeteran();
         // The login waits for the server, which a busy machine may keep for longer than the frames of a launch.
         RestartEngine(Seed);
@@ -92,9 +103,7 @@ protected:
         Ui.WaitUntilShown("GameLoadingPanel");
         Until([] { return !UiDriver::IsShown("GameLoadingPanel"); });
         Step(2);
-        Until([] { return UserManager::Instance().NickName() && CosManager::Instance().HasCredentials(); });
-        Ui.Tap("MainPanel/Settings");
-        Until([] { return IsUsable("Restore"); });
+        Until([] { return UserManager::Instance().NickName().has_value(); });
     }
 
     /// Steps until the condition holds, leaving the server real time to answer.
@@ -566,6 +575,85 @@ TEST_F(CutRestore, AStartAfterAKillAtAnyStepFindsEveryFileAsBeforeOrAsThePackage
         ASSERT_TRUE(found.Files == before.Files || found.Files == after.Files)
             << "unlike before in " << Differences(found, before) << "; unlike after in " << Differences(found, after);
         ExpectStarted(found.Files == before.Files ? before : after, step);
+    }
+}
+
+/// When each frame of the game's loop was drawn, by the wall clock.
+class FrameTimes final : public Engine::System {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    void OnPhase(Engine::Phase phase) override
+    {
+        if (phase == Engine::Phase::Draw)
+            _times.push_back(Clock::now());
+    }
+
+    void Clear() { _times.clear(); }
+    int Count() const { return static_cast<int>(_times.size()); }
+
+    Clock::duration LongestWait() const
+    {
+        Clock::duration longest{};
+        for (std::size_t frame = 1; frame < _times.size(); ++frame)
+            longest = std::max(longest, _times[frame] - _times[frame - 1]);
+        return longest;
+    }
+
+private:
+    std::vector<Clock::time_point> _times;
+};
+
+// A store that takes the connection and then says nothing: the frames go on while the transfer waits, the wait is told
+// and holds every other button, and the time-out is told as any failure, with nothing changed.
+TEST_F(CloudRestore, AStoreThatNeverAnswersLeavesTheGameRunningUntilItsTimeOutIsTold)
+{
+    using namespace std::chrono_literals;
+    OpenCloudSettings();
+    UploadThenPlayOn();
+    // Bound and listening, so that the system accepts each connection, but never served.
+    httplib::Server silent;
+    const int port = silent.bind_to_any_port("127.0.0.1");
+    constexpr int TimeoutSeconds = 2;
+    Engine::Install<ObjectStore>(
+        std::make_unique<S3ObjectStore>(fmt::format("http://127.0.0.1:{}", port), TimeoutSeconds));
+    FrameTimes& frames = Engine::Install<FrameTimes>(std::make_unique<FrameTimes>());
+    ExpectError("上传失败 Timeout");
+    ExpectError("下载失败 Timeout");
+    ExpectError("读取失败 nothing was downloaded");
+
+    struct Transfer {
+        const char* Name;
+        std::function<void()> Begin;
+        const char* Wait;
+        const char* Told;
+    };
+    const Transfer transfers[] = {
+        {"upload", [&] { Ui.Tap("Upload"); }, "正在上传存档，请稍候……", "数据空 上传存档失败"},
+        {"restore",
+         [&] {
+             Ui.Tap("Restore");
+             Ui.Tap("MessageBoxPanel/Line1/Button");
+         },
+         "正在读取云存档，请稍候……", "读取存档失败"},
+    };
+    for (const Transfer& transfer : transfers) {
+        SCOPED_TRACE(transfer.Name);
+        const std::map<std::string, std::string> stored = Stored();
+        const int recorded = Server.CountOf("/uploadSaveToCloudStorage");
+        frames.Clear();
+        const auto began = FrameTimes::Clock::now();
+        transfer.Begin();
+        EXPECT_EQ(UiDriver::Text("MessageBoxPanel/Context"), transfer.Wait);
+        for (const char* held : {"SettingOutsiderPanel/Close", "Upload", "Restore"})
+            EXPECT_FALSE(UiDriver::IsReachable(UiDriver::Control(held))) << held;
+        Until([] { return !UiDriver::IsShown("MessageBoxPanel"); });
+        EXPECT_GE(FrameTimes::Clock::now() - began, std::chrono::seconds(TimeoutSeconds));
+        EXPECT_LT(frames.LongestWait(), std::chrono::seconds(TimeoutSeconds) / 2) << frames.Count() << " frames";
+        EXPECT_EQ(ToastText(), transfer.Told);
+        Quiet();
+        ExpectUnchanged(stored);
+        EXPECT_EQ(Server.CountOf("/uploadSaveToCloudStorage"), recorded);
     }
 }
 

@@ -151,14 +151,14 @@ TEST_F(Online, ACloudSaveMovesToAnotherInstallation)
     AppSaveManager::Instance().Save();
     const std::string run = Game::Save::SampleRuns::Backdrop();
     Slots().SaveDataFile(2, run, "第3周");
-    ASSERT_TRUE(Slots().UploadCloudStorage(*User().CloudPackagePath()));
+    ASSERT_TRUE(Finish(Slots().UploadCloudStorage(*User().CloudPackagePath())));
     EXPECT_EQ(Server.Last().target, "/bucket/saves/%E7%8E%A9%E5%AE%B6%201");
     EXPECT_THAT(Server.Last().get_header_value("Authorization"), HasSubstr("/ap-guangzhou/s3/aws4_request"));
 
     std::filesystem::remove_all(DataFolder());
     LogIn();
     Slots().SaveDataFile(1, "local", "local");
-    ASSERT_TRUE(Slots().ReaderCloudStorage(*User().CloudPackagePath()));
+    ASSERT_TRUE(Finish(Slots().ReaderCloudStorage(*User().CloudPackagePath())));
     LogIn();
     EXPECT_EQ(AppSaveManager::Instance().GetTechOutsiders(), std::vector<std::string>{"援军"});
     EXPECT_EQ(Slots().ReadDataFile(2), run);
@@ -191,7 +191,7 @@ TEST_F(Online, ABadPackageChangesNothing)
     };
     for (const auto& [body, status] : packages) {
         Server.Answer(Package, body, status);
-        EXPECT_FALSE(Slots().ReaderCloudStorage(*User().CloudPackagePath())) << body;
+        EXPECT_FALSE(Finish(Slots().ReaderCloudStorage(*User().CloudPackagePath()))) << body;
         EXPECT_EQ(Slots().ReadDataFile(1), "local");
         EXPECT_EQ(AppSaveManager::Instance().GetResourceValue("RongYu"), 10);
     }
@@ -202,8 +202,8 @@ TEST_F(Online, ABadPackageChangesNothing)
     // A path that leads out of the bucket goes nowhere.
     const int requests = Server.RequestCount();
     for (const char* path : {"../other/save", "saves/./1", "..", "saves/.."}) {
-        EXPECT_FALSE(Slots().ReaderCloudStorage(path)) << path;
-        EXPECT_FALSE(CosManager::Instance().SetBytes("x", path)) << path;
+        EXPECT_FALSE(Finish(Slots().ReaderCloudStorage(path))) << path;
+        EXPECT_FALSE(Finish(CosManager::Instance().SetBytes("x", path))) << path;
     }
     EXPECT_EQ(Server.RequestCount(), requests);
 }
@@ -238,7 +238,7 @@ TEST_F(Online, ARefusedRenewalKeepsTheCredentialsAndIsRepeatedOnlyForATransfer)
 {
     LogIn();
     const auto uploadsAs = [this](const std::string& id) {
-        return CosManager::Instance().SetBytes("x", "probe") &&
+        return Finish(CosManager::Instance().SetBytes("x", "probe")) &&
                Engine::Contains(Server.Last("probe").get_header_value("Authorization"), "Credential=" + id + "/");
     };
     Server.Answer("/CloudStorageSts", R"({"state":1,"data":{"credentials":{"tmpSecretId":"half"}}})");
@@ -307,14 +307,14 @@ TEST_F(Online, ADownloadTellsItsProgressAsTheBytesArriveAndARefusalTellsNone)
     // The body of a refusal is no part of the object, whether it comes at once or in pieces.
     ExpectError("下载失败 the object store answered with status 500 InternalError");
     ExpectError("下载失败 the object store answered with status 503 SlowDown");
-    EXPECT_FALSE(CosManager::Instance().GetBytes("refused"));
-    EXPECT_FALSE(CosManager::Instance().GetBytes("refused-slowly"));
+    EXPECT_FALSE(Finish(CosManager::Instance().GetBytes("refused")));
+    EXPECT_FALSE(Finish(CosManager::Instance().GetBytes("refused-slowly")));
     EXPECT_FALSE(WasLogged("progress = "));
 
-    EXPECT_EQ(CosManager::Instance().GetBytes("sized")->size(), 400u);
+    EXPECT_EQ(Finish(CosManager::Instance().GetBytes("sized"))->size(), 400u);
     for (const char* line : {"progress = %", "progress = 25%", "progress = 50%", "progress = 75%", "progress = 100%"})
         EXPECT_TRUE(WasLogged(line)) << line;
-    EXPECT_EQ(CosManager::Instance().GetBytes("chunked")->size(), 400u);
+    EXPECT_EQ(Finish(CosManager::Instance().GetBytes("chunked"))->size(), 400u);
     for (const char* line : {"progress = 100 bytes", "progress = 200 bytes", "progress = 300 bytes"})
         EXPECT_TRUE(WasLogged(line)) << line;
     store.stop();
@@ -342,8 +342,8 @@ TEST_F(Online, ACredentialReplyAfterTheLogoutIsIgnoredAndNothingMovesWithoutCred
 
     ExpectError("there are no credentials");
     const int requests = Server.RequestCount();
-    EXPECT_FALSE(CosManager::Instance().SetBytes("x", "saves/1"));
-    EXPECT_FALSE(CosManager::Instance().GetBytes("saves/1"));
+    EXPECT_FALSE(Finish(CosManager::Instance().SetBytes("x", "saves/1")));
+    EXPECT_FALSE(Finish(CosManager::Instance().GetBytes("saves/1")));
     EXPECT_EQ(Server.RequestCount(), requests);
 }
 

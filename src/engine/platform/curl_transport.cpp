@@ -232,23 +232,35 @@ void CurlTransport::Send(HttpRequest request, Completion done)
 
 HttpResponse CurlTransport::Perform(HttpRequest request)
 {
+    // Once for the process, whichever thread comes first; the library's own start is safe on any thread.
+    static const CURLcode isReady = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (isReady != CURLE_OK)
+        return {.Error = curl_easy_strerror(isReady)};
+
+    const std::stop_token stop = request.Stop;
     HttpResponse response;
     Transfer transfer(std::move(request), [&](HttpResponse received) { response = std::move(received); });
     if (!transfer.HasEnded()) {
-        // A multi handle of its own, so that the progress is told between the bursts of bytes.
+        // A multi handle of its own, so that the progress is told between the bursts of bytes, and a request to stop
+        // is seen within a poll.
         const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl_multi_init(), curl_multi_cleanup);
         curl_multi_add_handle(multi.get(), transfer.Handle());
-        for (int running = 1; running > 0;) {
+        int running = 1;
+        while (running > 0 && !stop.stop_requested()) {
             curl_multi_perform(multi.get(), &running);
             if (running > 0) {
                 transfer.Report();
                 curl_multi_poll(multi.get(), nullptr, 0, PollMilliseconds, nullptr);
             }
         }
-        int remaining = 0;
-        const CURLMsg* message = curl_multi_info_read(multi.get(), &remaining);
-        const CURLcode result = message ? message->data.result : CURLE_FAILED_INIT;
-        transfer.End(result == CURLE_OK ? "" : curl_easy_strerror(result));
+        if (running > 0) {
+            transfer.End("the transfer was stopped");
+        } else {
+            int remaining = 0;
+            const CURLMsg* message = curl_multi_info_read(multi.get(), &remaining);
+            const CURLcode result = message ? message->data.result : CURLE_FAILED_INIT;
+            transfer.End(result == CURLE_OK ? "" : curl_easy_strerror(result));
+        }
         curl_multi_remove_handle(multi.get(), transfer.Handle());
     }
     transfer.Report();

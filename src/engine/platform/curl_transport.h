@@ -10,7 +10,7 @@ class CurlTransport final : public HttpTransport {
 public:
     void Send(HttpRequest request, Completion done) override;
 
-    /// Carries one request while the caller waits.
+    /// Carries one request while the caller waits, on any thread. The request's `OnProgress` is called on that thread.
     static HttpResponse Perform(HttpRequest request);
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,9 @@ struct HttpRequest {
 
     /// Bytes moved so far and in all: of the body sent if there is one, else of a reply with a status of 2xx.
     std::function<void(std::int64_t done, std::int64_t total)> OnProgress;
+
+    /// A request carried while its caller waits ends, as a failure, once asked to stop.
+    std::stop_token Stop;
 };
 
 struct HttpResponse {

@@ -206,7 +206,15 @@ Task<> GameModeManager::UnloadMode(bool isBehind)
         co_await DelayReal(FullBarSeconds);
         LoadingScreen().Close(CloseSeconds);
     }
-    co_await SaveManager::Instance().TryAutoSaveCloudStorage();
+    Task<> upload = SaveManager::Instance().TryAutoSaveCloudStorage();
+    // The frames go on while the automatic upload waits for the store, and the menu comes only after it: the loading
+    // screen stays meanwhile.
+    const bool isHeld = !isBehind && !upload.IsDone();
+    if (isHeld)
+        LoadingScreen().Open(true);
+    co_await upload;
+    if (isHeld)
+        LoadingScreen().Close(0);
 }
 
 } // namespace Manager

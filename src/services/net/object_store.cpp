@@ -11,9 +11,6 @@
 
 namespace {
 
-/// The game stands still during a transfer.
-constexpr int TimeoutSeconds = 30;
-
 bool IsUnreserved(char letter)
 {
     return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9') ||
@@ -70,8 +67,9 @@ std::string S3ObjectStore::Transfer(const ObjectAccess& object, Engine::HttpRequ
     if (object.Signing.AccessKeyId.empty())
         throw Engine::IoError("there are no credentials for the object store");
     request.Url = _endpoint + EncodePath(object.Bucket) + EncodePath(object.Path);
-    request.TimeoutSeconds = TimeoutSeconds;
+    request.TimeoutSeconds = _timeoutSeconds;
     request.Signing = object.Signing;
+    request.Stop = object.Stop;
 
     Engine::HttpResponse response = Engine::CurlTransport::Perform(std::move(request));
     if (!response.Error.empty())

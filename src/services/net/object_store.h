@@ -7,9 +7,12 @@ struct ObjectAccess {
     std::string Bucket;
     std::string Path;
     Engine::HttpSigning Signing;
+    /// Asked to stop, a transfer under way fails.
+    std::stop_token Stop;
 };
 
-/// Puts and gets whole objects while the caller waits. A failure throws `IoError`, whose text holds no credentials.
+/// Puts and gets whole objects while the caller waits, on whichever thread calls; one transfer does not wait for
+/// another. A failure throws `IoError`, whose text holds no credentials. The progress is told on the caller's thread.
 class ObjectStore {
 public:
     using Progress = std::function<void(std::int64_t done, std::int64_t total)>;
@@ -22,7 +25,13 @@ public:
 /// An S3-compatible store, addressed as endpoint/bucket/path. Without an endpoint or a bucket every transfer fails.
 class S3ObjectStore final : public ObjectStore {
 public:
-    explicit S3ObjectStore(std::string endpoint) : _endpoint(std::move(endpoint)) {}
+    /// A transfer is given up after that long, however far it has come.
+    static constexpr int DefaultTimeoutSeconds = 30;
+
+    explicit S3ObjectStore(std::string endpoint, int timeoutSeconds = DefaultTimeoutSeconds)
+        : _endpoint(std::move(endpoint)), _timeoutSeconds(timeoutSeconds)
+    {
+    }
 
     void Put(const ObjectAccess& object, std::string bytes) override;
     std::string Get(const ObjectAccess& object, Progress progress) override;
@@ -31,4 +40,5 @@ private:
     std::string Transfer(const ObjectAccess& object, Engine::HttpRequest request) const;
 
     std::string _endpoint;
+    int _timeoutSeconds;
 };

@@ -23,10 +23,14 @@ struct MemoryStore final : ObjectStore {
 
 class OnlineScreens : public MenuFixture {
 protected:
-    /// Taps, and waits for the replies that follow.
+    /// Taps, and waits for the replies that follow, and for a transfer to the store, which is not bound to frames.
     void Ask(const char* control)
     {
         Ui.Tap(control);
+        Ui.WaitForServer([] {
+            // A dialog without buttons is the wait for a transfer.
+            return !UiDriver::IsShown("MessageBoxPanel") || UiDriver::IsShown("MessageBoxPanel/Line1/Button");
+        });
         Step(8);
     }
 

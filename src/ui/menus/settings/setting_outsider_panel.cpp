@@ -42,7 +42,7 @@ std::string CloudSaveTime()
 Task<> Upload()
 {
     const auto path = UserManager::Instance().CloudPackagePath();
-    if (!path || !SaveManager::Instance().UploadCloudStorage(*path))
+    if (!path || !co_await SaveManager::Instance().UploadCloudStorage(*path))
         Toast("数据空 上传存档失败");
     else if (App::IsSuccess(co_await App::ApiUploadSaveToCloudStorage(App::UploadDescription(), false)))
         Toast("上传存档成功");
@@ -54,10 +54,16 @@ Task<> Restore()
     if (path)
         co_await App::ApiUploadReaderToCloudStorage();
     std::string refusal;
-    if (path && SaveManager::Instance().ReaderCloudStorage(*path, &refusal))
+    if (path && co_await SaveManager::Instance().ReaderCloudStorage(*path, &refusal))
         Toast("读取存档成功");
     else
         Toast(refusal.empty() ? "读取存档失败" : "读取存档失败：" + refusal);
+}
+
+/// While a transfer waits for the store, the dialog tells the player so, and holds every other button.
+void ShowWait(MessageBoxPanel& dialog, std::string_view title, std::string_view text)
+{
+    dialog.Refresh(title, text, std::nullopt, {}, std::nullopt, {}).Show();
 }
 
 /// Sees a transfer through, and then fetches the day's counts, whatever came of it.
@@ -112,10 +118,21 @@ void SettingOutsiderPanel::OnClickUpload()
 {
     if (Cloud().IsNull() || IsBusy())
         return;
-    if (UploadsLeft() <= 0)
+    if (UploadsLeft() <= 0) {
         Toast("上传次数不足");
-    else
-        _transfer = Spawn(Lifetime::Application(), RunTransfer(Upload(), "上传存档失败"));
+        return;
+    }
+    MessageBoxPanel& dialog = GetUI<MessageBoxPanel>();
+    ShowWait(dialog, "上传存档", "正在上传存档，请稍候……");
+    _transfer = Spawn(Lifetime::Application(), AwaitUpload(Handle<MessageBoxPanel>(dialog), dialog.RefreshCount));
+}
+
+Task<> SettingOutsiderPanel::AwaitUpload(Handle<MessageBoxPanel> dialog, int filling)
+{
+    co_await RunTransfer(Upload(), "上传存档失败");
+    // Unless something else has taken the dialog meanwhile.
+    if (dialog && dialog->RefreshCount == filling)
+        dialog->Hide();
 }
 
 void SettingOutsiderPanel::OnClickReader()
@@ -142,6 +159,7 @@ Task<bool> SettingOutsiderPanel::ConfirmRestore(Handle<SettingOutsiderPanel> pan
 {
     if (!panel || panel->IsBusy())
         co_return false;
+    ShowWait(GetUI<MessageBoxPanel>(), "读取云存档", "正在读取云存档，请稍候……");
     const Engine::Routine transfer = Spawn(Lifetime::Application(), RunTransfer(Restore(), "读取存档失败"));
     panel->_transfer = transfer;
     co_await WaitUntil([transfer] { return !transfer.IsRunning(); });

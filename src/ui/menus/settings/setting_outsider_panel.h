@@ -8,6 +8,8 @@
 
 namespace UI::Panels {
 
+class MessageBoxPanel;
+
 /// The settings of the main menu, with the upload and the restoring of the cloud save.
 class SettingOutsiderPanel final : public VolumePanel {
 public:
@@ -30,6 +32,7 @@ private:
     void OnUpdateSaveData(const Event::UpdateSaveDataEvent&) { RenderVolumes(); }
     void OnClickUpload();
     void OnClickReader();
+    static Task<> AwaitUpload(Handle<MessageBoxPanel> dialog, int filling);
     static Task<bool> ConfirmRestore(Handle<SettingOutsiderPanel> panel);
     bool IsBusy() const { return _transfer.IsRunning(); }
 
