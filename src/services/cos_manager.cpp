@@ -44,7 +44,7 @@ void CosManager::CustomQCloudCredentialProvider::Refresh()
     // A reply that is still on its way belongs to the login before.
     EndLife();
     if (UserManager::Instance().IsLogin()) {
-        Spawn(CurrentLife(), Fetch());
+        _fetch = Spawn(CurrentLife(), Fetch());
         return;
     }
     SecretId = SecretKey = SessionToken = "";
@@ -58,10 +58,15 @@ void CosManager::CustomQCloudCredentialProvider::RefreshIfDue()
         Refresh();
 }
 
-void CosManager::CustomQCloudCredentialProvider::RefreshIfFailed()
+Task<> CosManager::CustomQCloudCredentialProvider::Ready()
 {
-    if (!_expiry)
+    if (!_expiry && !_fetch.IsRunning())
         Refresh();
+    if (!SecretId.empty())
+        co_return;
+    // A failed refresh ends the wait as well; the transfer then fails for want of credentials.
+    const Engine::Routine fetch = _fetch;
+    co_await WaitUntil([fetch] { return !fetch.IsRunning(); });
 }
 
 Task<> CosManager::CustomQCloudCredentialProvider::Fetch()
@@ -94,18 +99,24 @@ void CosManager::OnFrame()
         _credentials->RefreshIfDue();
 }
 
-ObjectAccess CosManager::AccessTo(const std::string& filePath)
+Task<ObjectAccess> CosManager::AccessTo(std::string filePath)
 {
-    CustomQCloudCredentialProvider& held = _credentials.value();
-    held.RefreshIfFailed();
-    return {bucket, filePath, {bucketRegion, held.SecretId, held.SecretKey, held.SessionToken}};
+    const Handle<CosManager> self(this);
+    co_await _credentials.value().Ready();
+    if (!self)
+        throw Engine::CancelledError();
+    const CustomQCloudCredentialProvider& held = *_credentials;
+    co_return ObjectAccess{bucket, filePath, {bucketRegion, held.SecretId, held.SecretKey, held.SessionToken}};
 }
 
 Task<bool> CosManager::SetBytes(std::string bytes, std::string filePath)
 {
+    const Handle<CosManager> self(this);
     const std::size_t size = bytes.size();
     try {
-        ObjectAccess object = AccessTo(filePath);
+        ObjectAccess object = co_await AccessTo(filePath);
+        if (!self)
+            throw Engine::CancelledError();
         ObjectStore& store = Engine::Shared<ObjectStore>();
         co_await _transfers.Run<bool>(
             [&store, object = std::move(object), bytes = std::move(bytes)](std::stop_token stop) mutable {
@@ -123,8 +134,11 @@ Task<bool> CosManager::SetBytes(std::string bytes, std::string filePath)
 
 Task<std::optional<std::string>> CosManager::GetBytes(std::string filePath)
 {
+    const Handle<CosManager> self(this);
     try {
-        ObjectAccess object = AccessTo(filePath);
+        ObjectAccess object = co_await AccessTo(filePath);
+        if (!self)
+            throw Engine::CancelledError();
         ObjectStore& store = Engine::Shared<ObjectStore>();
         std::string bytes =
             co_await _transfers.Run<std::string>([&store, object = std::move(object)](std::stop_token stop) mutable {

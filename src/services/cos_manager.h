@@ -26,11 +26,12 @@ public:
 
         /// Does not wait. A failure is logged and leaves the credentials as they were.
         void Refresh();
-        /// Asks for new ones shortly before the old run out, since a transfer cannot wait for them. It asks only once:
-        /// each refusal is a toast, in the middle of whatever the player is doing.
+        /// Asks for new ones shortly before the old run out, so that no transfer has to wait for them. It asks only
+        /// once: each refusal is a toast, in the middle of whatever the player is doing.
         void RefreshIfDue();
-        /// Asks again when the last refresh has brought nothing, so that the next transfer can succeed.
-        void RefreshIfFailed();
+        /// Asks again when the last refresh has brought nothing. Where none are held, it waits for the refresh under
+        /// way, so that a transfer after a failed refresh can succeed; credentials held go on serving meanwhile.
+        Task<> Ready();
 
     private:
         void OnUpdateLoginEvent(const Event::UpdateLoginEvent&) { Refresh(); }
@@ -39,6 +40,7 @@ public:
         /// None until the last refresh has been answered.
         std::optional<std::int64_t> _expiry;
         double _lastRefresh = 0;
+        Engine::Routine _fetch;
     };
 
     std::string bucket;
@@ -54,7 +56,7 @@ public:
     void OnFrame() override;
 
 private:
-    ObjectAccess AccessTo(const std::string& filePath);
+    Task<ObjectAccess> AccessTo(std::string filePath);
 
     std::optional<CustomQCloudCredentialProvider> _credentials;
     /// Its end stops the transfers under way and waits for them, before the store that they use is gone.

@@ -657,4 +657,29 @@ TEST_F(CloudRestore, AStoreThatNeverAnswersLeavesTheGameRunningUntilItsTimeOutIs
     }
 }
 
+// Refused at the login, the credentials are asked for again by the first transfer, which waits for them.
+TEST_F(CloudRestore, TheFirstTransferAfterTheCredentialsFailedWaitsForTheirRenewal)
+{
+    ExpectError("CloudStorageSts: HTTP status 500");
+    for (const auto& [press, told] : {std::pair{"Upload", "上传存档成功"}, std::pair{"Restore", "读取存档成功"}}) {
+        SCOPED_TRACE(press);
+        Server.Answer("/CloudStorageSts", "", 500);
+        const int refused = Server.CountOf("/CloudStorageSts");
+        LogIn();
+        Until([&] { return Server.CountOf("/CloudStorageSts") > refused; });
+        Quiet();
+        Server.HandOutCredentials("id");
+        Ui.Tap("MainPanel/Settings");
+        Until([] { return IsUsable("Restore"); });
+        const int transfers = Server.CountOf(Package);
+        Ui.Tap(press);
+        if (std::string_view(press) == "Restore")
+            Ui.Tap("MessageBoxPanel/Line1/Button");
+        Until([] { return !UiDriver::IsShown("MessageBoxPanel"); });
+        EXPECT_EQ(ToastText(), told);
+        EXPECT_EQ(Server.CountOf(Package), transfers + 1);
+        Quiet();
+    }
+}
+
 } // namespace
