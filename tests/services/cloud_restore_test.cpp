@@ -682,4 +682,22 @@ TEST_F(CloudRestore, TheFirstTransferAfterTheCredentialsFailedWaitsForTheirRenew
     }
 }
 
+// Whether the server fails or refuses, the panel says that it does not know the cloud's state, not that there is no
+// cloud save.
+TEST_F(CloudRestore, ACloudStateThatCannotBeFetchedIsToldAsSuch)
+{
+    ExpectError("getCloudStorageData: HTTP status 500");
+    for (const auto& [body, status] : {std::pair{"", 500}, std::pair{R"({"state":3,"msg":"服务器繁忙"})", 200}}) {
+        SCOPED_TRACE(status);
+        Server.Answer("/getCloudStorageData", body, status);
+        LogIn();
+        const int fetches = Server.CountOf("/getCloudStorageData");
+        Ui.Tap("MainPanel/Settings");
+        Until([&] { return Server.CountOf("/getCloudStorageData") > fetches; });
+        Quiet();
+        EXPECT_EQ(UiDriver::Text("CloudState"), "无法读取云存档的状态");
+        EXPECT_FALSE(IsUsable("Upload") || IsUsable("Restore"));
+    }
+}
+
 } // namespace

@@ -66,8 +66,9 @@ void ShowWait(MessageBoxPanel& dialog, std::string_view title, std::string_view 
     dialog.Refresh(title, text, std::nullopt, {}, std::nullopt, {}).Show();
 }
 
-/// Sees a transfer through, and then fetches the day's counts, whatever came of it.
-Task<> RunTransfer(Task<> transfer, std::string failure)
+} // namespace
+
+Task<> SettingOutsiderPanel::RunTransfer(Handle<SettingOutsiderPanel> panel, Task<> transfer, std::string failure)
 {
     try {
         co_await transfer;
@@ -75,10 +76,23 @@ Task<> RunTransfer(Task<> transfer, std::string failure)
         Log::Error("{} {}", failure, error.what());
         Toast(SaveManager::FailureText(error, failure));
     }
-    co_await UserManager::Instance().UpdateGetCloudStorageInfo();
+    co_await ReadCloudState(panel);
 }
 
-} // namespace
+Task<> SettingOutsiderPanel::ReadCloudState(Handle<SettingOutsiderPanel> panel)
+{
+    bool isRead = true;
+    try {
+        co_await UserManager::Instance().UpdateGetCloudStorageInfo();
+        // A refusal has been shown, and leaves no state.
+        isRead = !UserManager::Instance().IsLogin() || Cloud().IsMap();
+    } catch (const std::exception& error) {
+        Log::Error("[SettingOutsiderPanel] 无法读取云存档的状态 {}", error.what());
+        isRead = false;
+    }
+    if (!isRead && panel)
+        panel->RenderUnread();
+}
 
 void SettingOutsiderPanel::OnInitialized()
 {
@@ -92,7 +106,7 @@ void SettingOutsiderPanel::OnShow()
     VolumePanel::OnShow();
     _wiring.Listen(this, &SettingOutsiderPanel::OnUpdateCloudStorageEvent);
     _wiring.Listen(this, &SettingOutsiderPanel::OnUpdateSaveData);
-    Spawn(Lifetime::Application(), UserManager::Instance().UpdateGetCloudStorageInfo());
+    Spawn(Lifetime::Application(), ReadCloudState(this));
     OnUpdateCloudStorageEvent({});
 }
 
@@ -114,6 +128,16 @@ void SettingOutsiderPanel::OnUpdateCloudStorageEvent(const Event::UpdateCloudSto
     UploadTimeText->SetText(hasSave ? fmt::format("当前云存档保存时间：{0}", CloudSaveTime()) : "暂无云存档");
 }
 
+void SettingOutsiderPanel::RenderUnread()
+{
+    // What was read before still serves the buttons; without it they stay held.
+    UploadTimeText->SetText("无法读取云存档的状态");
+    if (Cloud().IsNull()) {
+        BtnUpload->SetInteractable(false);
+        BtnReader->SetInteractable(false);
+    }
+}
+
 void SettingOutsiderPanel::OnClickUpload()
 {
     if (Cloud().IsNull() || IsBusy())
@@ -124,12 +148,13 @@ void SettingOutsiderPanel::OnClickUpload()
     }
     MessageBoxPanel& dialog = GetUI<MessageBoxPanel>();
     ShowWait(dialog, "上传存档", "正在上传存档，请稍候……");
-    _transfer = Spawn(Lifetime::Application(), AwaitUpload(Handle<MessageBoxPanel>(dialog), dialog.RefreshCount));
+    _transfer = Spawn(Lifetime::Application(), AwaitUpload(this, Handle<MessageBoxPanel>(dialog), dialog.RefreshCount));
 }
 
-Task<> SettingOutsiderPanel::AwaitUpload(Handle<MessageBoxPanel> dialog, int filling)
+Task<> SettingOutsiderPanel::AwaitUpload(Handle<SettingOutsiderPanel> panel, Handle<MessageBoxPanel> dialog,
+                                         int filling)
 {
-    co_await RunTransfer(Upload(), "上传存档失败");
+    co_await RunTransfer(panel, Upload(), "上传存档失败");
     // Unless something else has taken the dialog meanwhile.
     if (dialog && dialog->RefreshCount == filling)
         dialog->Hide();
@@ -160,7 +185,7 @@ Task<bool> SettingOutsiderPanel::ConfirmRestore(Handle<SettingOutsiderPanel> pan
     if (!panel || panel->IsBusy())
         co_return false;
     ShowWait(GetUI<MessageBoxPanel>(), "读取云存档", "正在读取云存档，请稍候……");
-    const Engine::Routine transfer = Spawn(Lifetime::Application(), RunTransfer(Restore(), "读取存档失败"));
+    const Engine::Routine transfer = Spawn(Lifetime::Application(), RunTransfer(panel, Restore(), "读取存档失败"));
     panel->_transfer = transfer;
     co_await WaitUntil([transfer] { return !transfer.IsRunning(); });
     co_return true;

@@ -30,10 +30,16 @@ protected:
 private:
     void OnUpdateCloudStorageEvent(const Event::UpdateCloudStorageEvent& message);
     void OnUpdateSaveData(const Event::UpdateSaveDataEvent&) { RenderVolumes(); }
+    /// The cloud's state could not be read.
+    void RenderUnread();
     void OnClickUpload();
     void OnClickReader();
-    static Task<> AwaitUpload(Handle<MessageBoxPanel> dialog, int filling);
+    static Task<> AwaitUpload(Handle<SettingOutsiderPanel> panel, Handle<MessageBoxPanel> dialog, int filling);
     static Task<bool> ConfirmRestore(Handle<SettingOutsiderPanel> panel);
+    /// Sees a transfer through, and then fetches the day's counts, whatever came of it.
+    static Task<> RunTransfer(Handle<SettingOutsiderPanel> panel, Task<> transfer, std::string failure);
+    /// Fetches the cloud's state, which renders itself; says so where it could not be read.
+    static Task<> ReadCloudState(Handle<SettingOutsiderPanel> panel);
     bool IsBusy() const { return _transfer.IsRunning(); }
 
     Wiring _wiring;
