@@ -657,6 +657,37 @@ TEST_F(CloudRestore, AStoreThatNeverAnswersLeavesTheGameRunningUntilItsTimeOutIs
     }
 }
 
+// The hourly upload at a game's end, to a store that never answers: the frames go on behind the loading screen, which
+// stays until the time-out, and then the menu comes.
+TEST_F(CloudRestore, TheUploadAtAGamesEndWaitsBehindTheLoadingScreen)
+{
+    LogIn();
+    Until([] { return CosManager::Instance().HasCredentials(); });
+    httplib::Server silent;
+    const int port = silent.bind_to_any_port("127.0.0.1");
+    constexpr int TimeoutSeconds = 2;
+    Engine::Install<ObjectStore>(
+        std::make_unique<S3ObjectStore>(fmt::format("http://127.0.0.1:{}", port), TimeoutSeconds));
+    FrameTimes& frames = Engine::Install<FrameTimes>(std::make_unique<FrameTimes>());
+    ExpectError("上传失败 Timeout");
+
+    Ui.TapText("开始游戏");
+    Ui.Tap("NewGameBoxPanel/Start");
+    FinishLoading();
+    Ui.Tap("GameModeDefaultPanel/Setting");
+    // An hour on the clock of real time, with the game held by the settings: the upload is due.
+    Skip(3600);
+    Ui.TapText("返回主菜单");
+    Ui.TapText("确认");
+    frames.Clear();
+    const auto began = FrameTimes::Clock::now();
+    Until([] { return !UiDriver::IsShown("GameLoadingPanel"); });
+    EXPECT_GE(FrameTimes::Clock::now() - began, std::chrono::seconds(TimeoutSeconds));
+    EXPECT_LT(frames.LongestWait(), std::chrono::seconds(TimeoutSeconds) / 2) << frames.Count() << " frames";
+    EXPECT_TRUE(UiDriver::IsShown("MainPanel"));
+    EXPECT_TRUE(WasLogged("数据空自动存档失败"));
+}
+
 // Refused at the login, the credentials are asked for again by the first transfer, which waits for them.
 TEST_F(CloudRestore, TheFirstTransferAfterTheCredentialsFailedWaitsForTheirRenewal)
 {
