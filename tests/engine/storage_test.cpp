@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -65,6 +66,17 @@ bool IsLockedAgainstOthers(const std::filesystem::path& file)
     const bool isLocked = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(descriptor);
     return isLocked;
+}
+
+/// Whether a copy that opens the folder now can lock it: 0 where it can, or why not.
+int FlockOf(const std::filesystem::path& folder)
+{
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0)
+        return errno;
+    const int error = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    ::close(descriptor);
+    return error;
 }
 
 } // namespace
@@ -304,6 +316,107 @@ TEST_F(StorageTest, WhileAnotherCopyLocksANewLockFileNothingIsWrittenAndAfterItT
     Files::Write(slot, "new");
     EXPECT_EQ(Files::Read(slot), "new");
     EXPECT_TRUE(IsLockedAgainstOthers(file));
+}
+
+// What a sync client, a backup tool or a person may do to the data folder while the game runs. Whatever lies at the
+// folder's path afterwards may be another copy's, which the state held here must not overwrite.
+TEST_F(StorageTest, AFolderNoLongerAtItsPathIsWrittenNowhereAndItsLockIsTakenNowhereElse)
+{
+    namespace fs = std::filesystem;
+    struct Change {
+        std::string Name;
+        /// Answers the locked folder's new path, where it still lies somewhere.
+        std::function<fs::path(const fs::path& game)> Make;
+    };
+    const auto copyInto = [](const fs::path& from, const fs::path& to) {
+        fs::create_directory(to);
+        fs::copy_file(from / "slot.save", to / "slot.save");
+    };
+    const std::vector<Change> changes = {
+        {"moved and made again",
+         [&](const fs::path& game) {
+             fs::rename(game, fs::path(game) += ".old");
+             copyInto(fs::path(game) += ".old", game);
+             return fs::path(game) += ".old";
+         }},
+        {"removed and made again",
+         [](const fs::path& game) {
+             fs::remove_all(game);
+             fs::create_directory(game);
+             return fs::path();
+         }},
+        {"removed",
+         [](const fs::path& game) {
+             fs::remove_all(game);
+             return fs::path();
+         }},
+        {"a link pointed elsewhere",
+         [&](const fs::path& game) {
+             copyInto(fs::path(game) += ".a", fs::path(game) += ".b");
+             fs::remove(game);
+             fs::create_directory_symlink(fs::path(game).filename() += ".b", game);
+             return fs::path(game) += ".a";
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        const fs::path game = DataFolder() / change / "game";
+        if (change.starts_with("a link")) {
+            fs::create_directories(fs::path(game) += ".a");
+            fs::create_directory_symlink(fs::path(game).filename() += ".a", game);
+        }
+        const Files::FolderLock lock(game);
+        ASSERT_EQ(lock.GetState(), Files::FolderLock::State::Held);
+        Files::Write(game / "slot.save", "this copy's");
+        const fs::path locked = make(game);
+        // Another copy's, which took the folder found at the path, and a write of its own under way.
+        const std::vector<std::string> others = {"slot.save", ".tarnholm-slot.save.Q1w2E3.new"};
+        if (fs::is_directory(game))
+            for (const std::string& name : others)
+                std::ofstream(game / name) << "the other copy's";
+        const auto survey = [&] {
+            std::vector<std::string> entries;
+            std::error_code gone;
+            for (const fs::directory_entry& entry : fs::directory_iterator(game, gone))
+                entries.push_back(entry.path().filename().string() + " " + Files::Read(entry.path()));
+            std::ranges::sort(entries);
+            return entries;
+        };
+        const std::vector<std::string> before = survey();
+
+        const std::vector<std::pair<std::string, std::function<void()>>> writes = {
+            {"a write", [&] { Files::Write(game / "slot.save", "this copy's, again"); }},
+            {"a write below", [&] { Files::Write(game / "below" / "slot.save", "this copy's"); }},
+            {"a copy set aside", [&] { Files::SetAside(game / "slot.save"); }},
+            {"a removal", [&] { Files::Remove(game / "slot.save"); }},
+            {"a kept copy", [&] { Files::TryKeep(game / "slot.save"); }},
+            {"a rename", [&] { Files::Rename(game / "slot.save", game / "renamed.save"); }},
+        };
+        for (const auto& [write, run] : writes) {
+            try {
+                run();
+                ADD_FAILURE() << write << " went through";
+            } catch (const Files::FolderMovedError& error) {
+                EXPECT_EQ(error.Folder, game) << write;
+            } catch (const IoError& error) {
+                ADD_FAILURE() << write << " failed otherwise: " << error.what();
+            }
+        }
+        Files::RemoveLeftovers(game, {"slot.save"});
+        EXPECT_FALSE(Files::FolderLock::IsHeld(game));
+        EXPECT_FALSE(Files::CanWriteIn(game));
+        EXPECT_EQ(survey(), before) << "the folder now at the path changed";
+        EXPECT_FALSE(IsLockedAgainstOthers(game / ".tarnholm.lock")) << "a lock was taken on the folder found there";
+        EXPECT_EQ(fs::is_directory(game), change != "removed") << "a folder was made at the path";
+        if (fs::is_directory(game))
+            EXPECT_EQ(FlockOf(game), 0) << "the folder found there was locked";
+        // The locked folder is still this copy's, by any path that leads to it.
+        if (!locked.empty()) {
+            Files::Write(locked / "slot.save", "this copy's, where it went");
+            EXPECT_EQ(Files::Read(locked / "slot.save"), "this copy's, where it went");
+            EXPECT_TRUE(Files::FolderLock::IsHeld(locked));
+        }
+    }
 }
 
 TEST_F(StorageTest, PreferencesLastAndADamagedFileIsKept)

@@ -155,7 +155,9 @@ TEST_F(Online, ACloudSaveMovesToAnotherInstallation)
     EXPECT_EQ(Server.Last().target, "/bucket/saves/%E7%8E%A9%E5%AE%B6%201");
     EXPECT_THAT(Server.Last().get_header_value("Authorization"), HasSubstr("/ap-guangzhou/s3/aws4_request"));
 
-    std::filesystem::remove_all(DataFolder());
+    // The other installation's folder is its own, as the game locked it: only what lies in it is new.
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
+        std::filesystem::remove_all(entry.path());
     LogIn();
     Slots().SaveDataFile(1, "local", "local");
     ASSERT_TRUE(Finish(Slots().ReaderCloudStorage(*User().CloudPackagePath())));

@@ -312,6 +312,7 @@ bool Exists(const fs::path& file)
 
 void Remove(const fs::path& file)
 {
+    ConfirmLockOf(file);
     std::error_code error;
     if (!fs::remove(file, error) && error)
         Fail("remove", file, error);
@@ -325,6 +326,7 @@ void RemoveDurably(const fs::path& file)
 
 fs::path TryKeep(const fs::path& file)
 {
+    ConfirmLockOf(file);
     // link() makes a new name or none: it never follows or replaces what lies there.
     StartDrawing();
     for (int tried = 0; tried < NamesTried; ++tried) {
@@ -339,6 +341,8 @@ fs::path TryKeep(const fs::path& file)
 
 void Rename(const fs::path& from, const fs::path& to)
 {
+    ConfirmLockOf(from);
+    ConfirmLockOf(to);
     PutInPlace(from, to);
     SyncFolderOf(to);
 }
@@ -370,6 +374,12 @@ fs::path SetAside(const fs::path& file, std::string_view mark, const fs::path& c
 
 bool CanWriteIn(const fs::path& folder)
 {
+    try {
+        FolderLock::Confirm(folder);
+    } catch (const IoError& error) {
+        Log::Warning("{}", error.what());
+        return false;
+    }
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     if (!fs::is_directory(folder, ignored))
@@ -537,7 +547,7 @@ State StateOfRefused(int error)
     return error == EWOULDBLOCK ? State::HeldByAnother : State::Unavailable;
 }
 
-/// Opens and locks the folder itself. The descriptor stays open only while the lock is held.
+/// Opens and locks the folder itself. The descriptor stays open where the folder could be opened, locked or not.
 State LockFolder(const fs::path& folder, int& descriptor)
 {
     do
@@ -546,30 +556,28 @@ State LockFolder(const fs::path& folder, int& descriptor)
     if (descriptor < 0)
         return State::Unavailable;
     // A network file system turns this lock into one on a byte range, which a folder cannot take: it refuses.
-    if (const int refused = LockAlone(descriptor)) {
-        ::close(descriptor);
-        descriptor = -1;
+    if (const int refused = LockAlone(descriptor))
         return StateOfRefused(refused);
-    }
     return State::Held;
 }
 
-/// Opens, or makes, and locks the lock's file. The descriptor stays open only while the lock is held, and then the
-/// status tells which file it is.
-State LockFile(const fs::path& file, int& descriptor, struct stat& status)
+/// Opens, or makes, and locks the lock's file of that name in the folder open as `folder` (or, with `AT_FDCWD`, at
+/// that path). The descriptor stays open only while the lock is held, and then the status tells which file it is.
+State LockFile(int folder, const fs::path& file, int& descriptor, struct stat& status)
 {
     // A network file system locks a file only while it is open for writing. Elsewhere reading is enough, so a lock file
     // that lost its write permission, or lies on a disk that is read only, still serves. A pipe at its name is not
     // waited for, and a link is not followed.
     for (const int access : {O_RDWR, O_RDONLY}) {
         do
-            descriptor = ::open(file.c_str(), access | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+            descriptor = ::openat(folder, file.c_str(), access | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
         while (descriptor < 0 && errno == EINTR);
         if (descriptor >= 0 || (errno != EACCES && errno != EROFS && errno != EPERM))
             break;
     }
     if (descriptor < 0)
-        return ::lstat(file.c_str(), &status) == 0 ? State::InTheWay : State::Unavailable;
+        return ::fstatat(folder, file.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 ? State::InTheWay
+                                                                                  : State::Unavailable;
     State state = State::Held;
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
         state = State::InTheWay;
@@ -594,6 +602,12 @@ bool IsSame(const struct stat& status, std::uint64_t device, std::uint64_t inode
     return status.st_dev == device && status.st_ino == inode;
 }
 
+/// Whether the spelling names the folder or something below it.
+bool IsWithin(const fs::path& spelling, const fs::path& folder)
+{
+    return std::mismatch(spelling.begin(), spelling.end(), folder.begin(), folder.end()).second == folder.end();
+}
+
 } // namespace
 
 FolderLock::FolderLock(fs::path folder) : _folder(std::move(folder)), _spelling(SpellingOf(_folder))
@@ -606,21 +620,27 @@ FolderLock::FolderLock(fs::path folder) : _folder(std::move(folder)), _spelling(
     }
     // The folder first: a copy that it keeps out makes nothing in the folder, not even the lock's file where that was
     // taken away.
-    if (LockFolder(_folder, _folderDescriptor) == State::HeldByAnother) {
+    const State folderState = LockFolder(_folder, _folderDescriptor);
+    if (folderState == State::HeldByAnother) {
         _state = State::HeldByAnother;
+        Release();
         return;
     }
+    _isFolderLocked = folderState == State::Held;
     struct stat status {};
     if (_folderDescriptor >= 0 ? ::fstat(_folderDescriptor, &status) == 0 : ::stat(_folder.c_str(), &status) == 0) {
+        _isFolderKnown = true;
         _folderDevice = status.st_dev;
         _folderInode = status.st_ino;
     }
+    // Inside the folder just locked, wherever its path leads by now.
+    const bool isOpen = _folderDescriptor >= 0;
     const fs::path file = _folder / _name;
-    _state = LockFile(file, _descriptor, status);
+    _state = LockFile(isOpen ? _folderDescriptor : AT_FDCWD, isOpen ? fs::path(_name) : file, _descriptor, status);
     if (_state == State::InTheWay)
         _blocker = file;
     // Where the file cannot be made, on a disk that is read only, the folder's lock alone keeps other copies out.
-    if (_state == State::Unavailable && _folderDescriptor >= 0)
+    if (_state == State::Unavailable && _isFolderLocked)
         _state = State::Held;
     if (_state != State::Held) {
         Release();
@@ -650,6 +670,7 @@ void FolderLock::Release()
             ::close(*descriptor);
         *descriptor = -1;
     }
+    _isFolderLocked = false;
 }
 
 bool FolderLock::IsHeld(const fs::path& folder)
@@ -657,6 +678,8 @@ bool FolderLock::IsHeld(const fs::path& folder)
     try {
         Confirm(folder);
     } catch (const FolderInUseError&) {
+        return false;
+    } catch (const FolderMovedError&) {
         return false;
     }
     const std::lock_guard held(Held().Lock);
@@ -668,43 +691,67 @@ void FolderLock::Confirm(const fs::path& folder)
     std::vector<fs::path> taken;
     {
         const std::lock_guard held(Held().Lock);
-        for (FolderLock* lock : Held().Locks)
+        for (FolderLock* lock : Held().Locks) {
+            lock->ConfirmInPlace(folder);
             if (lock->IsFor(folder) && lock->TakeFileAgain())
                 taken.push_back(lock->_folder / lock->_name);
+        }
     }
     for (const fs::path& file : taken)
         Log::Warning("Locked {} again: the file there was not the one locked", file.string());
 }
 
+// A folder made where the locked one was may hold another copy's saves, which this one's would overwrite with a state
+// that it never read; a folder spelt in another way that leads to the locked one is the locked one.
+void FolderLock::ConfirmInPlace(const fs::path& folder) const
+{
+    if (!_isFolderKnown || !IsWithin(SpellingOf(folder), _spelling))
+        return;
+    struct stat status {};
+    if (::stat(_spelling.c_str(), &status) == 0 && IsSame(status, _folderDevice, _folderInode))
+        return;
+    throw FolderMovedError(
+        fmt::format("cannot write in {}: the folder locked there at the start was moved or replaced", _folder.string()),
+        _folder);
+}
+
 bool FolderLock::IsFor(const fs::path& folder) const
 {
     struct stat status {};
-    return (::stat(folder.c_str(), &status) == 0 && IsSame(status, _folderDevice, _folderInode)) ||
-           SpellingOf(folder) == _spelling;
+    return _isFolderKnown && ::stat(folder.c_str(), &status) == 0 && IsSame(status, _folderDevice, _folderInode);
 }
 
 // By the folder and its file and not by the folder's name, which can be spelt in many ways.
 bool FolderLock::IsOf(const fs::path& folder) const
 {
+    if (!IsFor(folder))
+        return false;
     struct stat status {};
-    if (_folderDescriptor >= 0 && ::stat(folder.c_str(), &status) == 0 && IsSame(status, _folderDevice, _folderInode))
-        return true;
-    return _descriptor >= 0 && ::lstat((folder / _name).c_str(), &status) == 0 && IsSame(status, _device, _inode);
+    const bool isOpen = _folderDescriptor >= 0;
+    const fs::path file = isOpen ? fs::path(_name) : _folder / _name;
+    return _isFolderLocked ||
+           (_descriptor >= 0 &&
+            ::fstatat(isOpen ? _folderDescriptor : AT_FDCWD, file.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            IsSame(status, _device, _inode));
 }
 
 // A second copy that finds no lock on the file at that name takes it, and on a network disk nothing else keeps it out.
+// The file is looked for in the folder locked, never in whatever lies at its path by now.
 bool FolderLock::TakeFileAgain()
 {
-    const fs::path file = _folder / _name;
+    const bool isOpen = _folderDescriptor >= 0;
+    const int in = isOpen ? _folderDescriptor : AT_FDCWD;
+    const fs::path file = isOpen ? fs::path(_name) : _folder / _name;
     struct stat status {};
-    if (_descriptor >= 0 && ::lstat(file.c_str(), &status) == 0 && IsSame(status, _device, _inode))
+    if (_descriptor >= 0 && ::fstatat(in, file.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        IsSame(status, _device, _inode))
         return false;
     int descriptor = -1;
-    const State state = LockFile(file, descriptor, status);
+    const State state = LockFile(in, file, descriptor, status);
     if (state == State::HeldByAnother)
-        throw FolderInUseError(
-            fmt::format("cannot write in {}: another copy holds the lock on {}", _folder.string(), file.string()),
-            _folder);
+        throw FolderInUseError(fmt::format("cannot write in {}: another copy holds the lock on {}", _folder.string(),
+                                           (_folder / _name).string()),
+                               _folder);
     if (state != State::Held)
         return false;
     if (_descriptor >= 0)

@@ -21,32 +21,33 @@ std::string ReadFront(const std::filesystem::path& file, std::size_t count);
 /// The bytes go into a file made afresh beside it under a name of the owner's (`OwnName`, with "new"), so that whatever
 /// already lies at such a name, a pipe, a link or a folder, is never opened, written through or removed. Something
 /// lying where the file or its folder goes throws an `InTheWayError`; another copy that holds the folder's
-/// `FolderLock`, a `FolderInUseError`. It returns once the folder too is on disk, so that the new file outlives a power
-/// cut; where that fails it throws a `NotDurableError`.
+/// `FolderLock`, a `FolderInUseError`; a locked folder that no longer lies at its path, a `FolderMovedError`. It
+/// returns once the folder too is on disk, so that the new file outlives a power cut; where that fails it throws a
+/// `NotDurableError`.
 void Write(const std::filesystem::path& file, std::string_view bytes);
 
 /// Also true for a name that cannot be followed, such as a loop of links: something lies there that may be a player's.
 bool Exists(const std::filesystem::path& file);
-/// A file that is not there is no error.
+/// A file that is not there is no error. Refuses as `Write` does where the folder is another copy's or was moved.
 void Remove(const std::filesystem::path& file);
 /// The same, and returns once the folder no longer names it, as `Write` does; where that fails it throws a
 /// `NotDurableError`.
 void RemoveDurably(const std::filesystem::path& file);
 /// Gives the file a second name not taken before, of the owner's (`OwnName`, with "old"), which keeps its bytes when
-/// the first is written over, and answers it; empty where that cannot be.
+/// the first is written over, and answers it; empty where that cannot be. Refuses as `Remove` does.
 std::filesystem::path TryKeep(const std::filesystem::path& file);
-/// Returns once the new name is on disk, as `Write` does.
+/// Returns once the new name is on disk, as `Write` does, and refuses as it does.
 void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 /// Renames a damaged file to a name that is not taken, so that nothing overwrites it, and answers that name. Refuses
-/// as `Write` does where another copy holds the folder's `FolderLock`. A folder that cannot be synced then is only
-/// logged: the copy lies there, and the next write in the folder syncs it.
+/// as `Write` does where another copy holds the folder's `FolderLock` or the folder was moved. A folder that cannot be
+/// synced then is only logged: the copy lies there, and the next write in the folder syncs it.
 std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view mark = "damaged");
 /// The same for `copy`, a second name of what the file held before it was replaced: it is set aside beside the file,
 /// under the name that the file itself would have been set aside as.
 std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view mark,
                                const std::filesystem::path& copy);
 
-/// Makes the folder if need be, and tries a write in it.
+/// Makes the folder if need be, and tries a write in it; false for a locked folder that no longer lies at its path.
 bool CanWriteIn(const std::filesystem::path& folder);
 /// Removes what a write or a kept copy of the files of these names, or the trial of `CanWriteIn`, left in the folder
 /// when the owner was killed: regular files under names that `Write` and `TryKeep` make beside them, and beside such a
@@ -136,12 +137,26 @@ struct FolderInUseError : IoError {
     std::filesystem::path Folder;
 };
 
+/// The folder that this process locked no longer lies at the path that a write goes to: it was moved or removed, or a
+/// link on the way now leads elsewhere, and what lies there now, a folder made afresh, a copy left by a sync client or
+/// another copy's saves, is not the one whose state this process holds. Nothing was written, there or anywhere else.
+struct FolderMovedError : IoError {
+    FolderMovedError(const std::string& what, std::filesystem::path folder) : IoError(what), Folder(std::move(folder))
+    {
+    }
+
+    /// As the lock was given it.
+    std::filesystem::path Folder;
+};
+
 /// Keeps a second copy of the application off a data folder while this one uses it. It is a lock on the folder itself
 /// and one on a file of the folder, ".<owner>.lock", that the system lets go of when the holder ends, however it ends,
 /// so a copy that was killed never keeps the next one out. A copy starts only where it takes both, or the one of them
 /// that its file system keeps. The folder's lock holds whatever a cleaning tool or a sync client does to the file; the
 /// file's lock holds on a network disk, which keeps no lock on a folder. The file stays, empty; nobody reads it or
-/// writes it, and when no copy holds its lock it means nothing.
+/// writes it, and when no copy holds its lock it means nothing. The lock is on the folder that lay at the path at the
+/// start, known by its device and inode: a write whose path no longer leads to that folder is refused, and the lock's
+/// file is only ever taken again inside that folder.
 class FolderLock {
 public:
     enum class State {
@@ -166,33 +181,39 @@ public:
     /// Whether the lock of the folder is held by a lock of this process, and lies where it did. Takes the lock's file
     /// again as `Confirm` does.
     static bool IsHeld(const std::filesystem::path& folder);
-    /// Called before each write into a folder. Where this process holds the folder's lock and the lock's file is no
-    /// longer the one that it locked (removed, renamed or replaced), it makes and locks that file again. Where another
-    /// copy holds the file found there, it throws a `FolderInUseError`. Where something else lies at its name, the
-    /// write goes on: no other copy can lock that either.
+    /// Called before each write into a folder. Where the folder, or one that it lies in, is spelt as one that this
+    /// process locked, but that one no longer lies there, it throws a `FolderMovedError`. Where this process holds the
+    /// folder's lock and the lock's file is no longer the one that it locked (removed, renamed or replaced), it makes
+    /// and locks that file again. Where another copy holds the file found there, it throws a `FolderInUseError`. Where
+    /// something else lies at its name, the write goes on: no other copy can lock that either.
     static void Confirm(const std::filesystem::path& folder);
 
 private:
     /// Whether a write into the folder is a write into this lock's folder, however the folder is spelt.
     bool IsFor(const std::filesystem::path& folder) const;
     bool IsOf(const std::filesystem::path& folder) const;
+    /// Throws where the folder lies at or below this lock's path while that path leads to another folder, or none.
+    void ConfirmInPlace(const std::filesystem::path& folder) const;
     /// Answers whether it took the file again.
     bool TakeFileAgain();
     void Release();
 
     std::filesystem::path _folder;
-    /// The folder's name made absolute and normal: a folder put in the place of the locked one is written into by name.
+    /// The folder's name made absolute and normal, by which a write below it is known for one meant for this folder.
     std::filesystem::path _spelling;
     std::string _name;
     std::filesystem::path _blocker;
     int _descriptor = -1;
-    /// Where the folder's own lock could not be taken, as on a network disk, only the file's keeps other copies out.
+    /// The folder locked, open as long as the lock lives, so that its lock's file is found in it wherever it goes.
     int _folderDescriptor = -1;
+    /// Where the folder's own lock could not be taken, as on a network disk, only the file's keeps other copies out.
+    bool _isFolderLocked = false;
     State _state = State::Unavailable;
     /// Which file the lock is on.
     std::uint64_t _device = 0;
     std::uint64_t _inode = 0;
     /// Which folder was locked.
+    bool _isFolderKnown = false;
     std::uint64_t _folderDevice = 0;
     std::uint64_t _folderInode = 0;
 };
