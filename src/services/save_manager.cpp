@@ -134,9 +134,18 @@ std::string SaveManager::FailureText(const std::exception& error, std::string_vi
     if (const auto* inUse = dynamic_cast<const Files::FolderInUseError*>(&error))
         return fmt::format("{}：另一个正在运行的游戏也在使用存档文件夹 {}，本次没有写入。请关闭其中一个游戏", failure,
                            Engine::EscapeMarkup(inUse->Folder.string()));
+    // What lies at that path now may be another copy's saves: nothing is written there until the game starts again.
+    if (const auto* moved = dynamic_cast<const Files::FolderMovedError*>(&error))
+        return fmt::format("{}：存档文件夹 {} 已被移动或替换，本次没有写入。请重新启动游戏", failure,
+                           Engine::EscapeMarkup(moved->Folder.string()));
     if (const auto* refused = dynamic_cast<const Files::SystemError*>(&error))
         return fmt::format("{}：{}", failure, CauseText(*refused));
     return std::string(failure);
+}
+
+bool SaveManager::IsLastingFailure(const std::exception& error)
+{
+    return dynamic_cast<const Files::FolderMovedError*>(&error) != nullptr;
 }
 
 SaveManager::SaveInfos SaveManager::GetOrInitSaveInfos()

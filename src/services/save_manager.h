@@ -92,9 +92,12 @@ public:
     /// The slot as the save screens name it to the player.
     static std::string SlotName(int index);
     /// What the player is told of a save that failed: `failure`, and its cause where one is known: the file that stood
-    /// in its way, another copy of the game that uses the folder, or why the system refused which file (a full disk, a
-    /// disk that is read only, no permission, or else the system's own words).
+    /// in its way, another copy of the game that uses the folder, the folder moved or replaced, or why the system
+    /// refused which file (a full disk, a disk that is read only, no permission, or else the system's own words).
     static std::string FailureText(const std::exception& error, std::string_view failure = "保存失败");
+    /// Whether every save to come fails as this one did, as where the data folder was moved: a toast, which passes,
+    /// is not enough to tell it.
+    static bool IsLastingFailure(const std::exception& error);
 
     /// Puts the profile and all slots into the cloud as one package, or restores them from it. The files are read, and
     /// written, on the main thread; only the transfer is not.

@@ -204,7 +204,7 @@ void GameModeDefault::AutoSaveData(bool isLeaving)
         Log::Error("[GameModeDefault][AutoSaveData] 自动保存失败 {}", error.what());
         const std::string failure = SaveManager::FailureText(error, "自动保存失败");
         // A game that is loading runs beneath the loading screen, which would outlast most of a toast.
-        if (isLeaving || UI::GetUI<UI::Panels::GameLoadingPanel>().IsVisible())
+        if (isLeaving || SaveManager::IsLastingFailure(error) || UI::GetUI<UI::Panels::GameLoadingPanel>().IsVisible())
             UI::TellSaveFailure(failure);
         else
             GameTools::Toast(failure);

@@ -10,6 +10,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -265,6 +266,57 @@ TEST_F(SettingsScreens, ASaveBesideAnotherCopyWritesNothingAndSaysSo)
     EXPECT_EQ(ToastText(), "保存成功");
     EXPECT_TRUE(SaveManager::Instance().Saves[2]);
     EXPECT_TRUE(std::filesystem::exists(DataFolder() / "SaveManager_Save_2.save"));
+}
+
+// A sync client or a backup tool moved the folder away and left one with copies at its path, in which another copy of
+// the game may have saved since: this one's runs and list are not what lies there.
+TEST_F(SettingsScreens, ASaveIntoAFolderMovedAwayWritesNothingAndSaysSoOnTop)
+{
+    namespace fs = std::filesystem;
+    BeginRun();
+    SaveManager::Instance().SaveDataFile(1, Mode().GetSaveData(), "run");
+    const fs::path moved = fs::path(DataFolder()) += ".old";
+    fs::rename(DataFolder(), moved);
+    fs::create_directory(DataFolder());
+    for (const char* file : {"SaveManager_AppSave.config", "preferences.json"})
+        fs::copy_file(moved / file, DataFolder() / file);
+    std::ofstream(DataFolder() / "SaveManager_Save_3.save") << "the other copy's run";
+    const auto files = [&] {
+        std::map<std::string, std::string> bytes;
+        for (const auto& entry : fs::directory_iterator(DataFolder()))
+            bytes[entry.path().filename().string()] = Engine::Files::Read(entry.path());
+        return bytes;
+    };
+    const auto before = files();
+    ExpectError("could not be saved");
+    ExpectError("自动保存失败");
+    const auto told = [&](const char* failure) {
+        return fmt::format("{}：存档文件夹 {} 已被移动或替换，本次没有写入。请重新启动游戏", failure,
+                           DataFolder().string());
+    };
+
+    OpenSettings();
+    Ui.Tap("SettingPanel/Save");
+    Ui.Tap("SaveSetPanel/Slot3");
+    Ui.Tap("SaveSetPanel/Save");
+    Ui.TakePictures("SaveFailed-FolderMoved");
+    EXPECT_EQ(TopPanel(), "SaveFailedPanel(Clone)") << UiDriver::AllText();
+    EXPECT_EQ(SaveFailureText(), told("保存失败"));
+    Ui.Tap("SaveFailedPanel/Ok");
+    Mode().AutoSaveData();
+    Step();
+    EXPECT_EQ(TopPanel(), "SaveFailedPanel(Clone)") << UiDriver::AllText();
+    EXPECT_EQ(SaveFailureText(), told("自动保存失败"));
+    Ui.Tap("SaveFailedPanel/Ok");
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(SaveManager::Instance().Saves[1]->Title, "run");
+
+    // Put back, the folder is written again.
+    fs::remove_all(DataFolder());
+    fs::rename(moved, DataFolder());
+    Ui.Tap("SaveSetPanel/Save");
+    EXPECT_EQ(ToastText(), "保存成功");
+    EXPECT_TRUE(fs::exists(DataFolder() / "SaveManager_Save_3.save"));
 }
 
 /// More than a shared edge.

@@ -5,6 +5,7 @@
 #include "engine/widgets/image.h"
 #include "game/mode/game_mode_default.h"
 #include "services/save_manager.h"
+#include "ui/dialogs/save_failed_panel.h"
 #include "ui/dialogs/tips_panel.h"
 #include "ui/menus/menu_tools.h"
 
@@ -108,7 +109,10 @@ void SaveSetPanel::OnClickSave()
         SaveManager::Instance().SaveDataFile(ChosenSlot(), run, mode.GetSaveTitle());
     } catch (const Engine::IoError& error) {
         Log::Error("the run could not be saved: {}", error.what());
-        Toast(SaveManager::FailureText(error));
+        if (SaveManager::IsLastingFailure(error))
+            UI::TellSaveFailure(SaveManager::FailureText(error));
+        else
+            Toast(SaveManager::FailureText(error));
         return;
     }
     Hide();
