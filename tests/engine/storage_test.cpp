@@ -405,17 +405,19 @@ TEST_F(StorageTest, AFolderNoLongerAtItsPathIsWrittenNowhereAndItsLockIsTakenNow
         Files::RemoveLeftovers(game, {"slot.save"});
         EXPECT_FALSE(Files::FolderLock::IsHeld(game));
         EXPECT_FALSE(Files::CanWriteIn(game));
+        // The locked folder is still this copy's, by any path that leads to it, and its lock's file is looked for in it.
+        if (!locked.empty()) {
+            fs::remove(locked / ".tarnholm.lock");
+            Files::Write(locked / "slot.save", "this copy's, where it went");
+            EXPECT_EQ(Files::Read(locked / "slot.save"), "this copy's, where it went");
+            EXPECT_TRUE(Files::FolderLock::IsHeld(locked));
+            EXPECT_TRUE(IsLockedAgainstOthers(locked / ".tarnholm.lock"));
+        }
         EXPECT_EQ(survey(), before) << "the folder now at the path changed";
         EXPECT_FALSE(IsLockedAgainstOthers(game / ".tarnholm.lock")) << "a lock was taken on the folder found there";
         EXPECT_EQ(fs::is_directory(game), change != "removed") << "a folder was made at the path";
         if (fs::is_directory(game))
             EXPECT_EQ(FlockOf(game), 0) << "the folder found there was locked";
-        // The locked folder is still this copy's, by any path that leads to it.
-        if (!locked.empty()) {
-            Files::Write(locked / "slot.save", "this copy's, where it went");
-            EXPECT_EQ(Files::Read(locked / "slot.save"), "this copy's, where it went");
-            EXPECT_TRUE(Files::FolderLock::IsHeld(locked));
-        }
     }
 }
 
