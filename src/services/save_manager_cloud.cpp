@@ -4,6 +4,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/storage/files.h"
 #include "game/mode/game_mode_default.h"
 #include "game/save/game_mode_default_save.h"
 #include "services/app.h"
@@ -43,6 +44,8 @@ struct Damage {
 
 Task<bool> SaveManager::UploadCloudStorage(std::string filePath)
 {
+    // Whatever lies at the folder's path once it was moved may be another copy's: it is not this game's to send.
+    Engine::Files::FolderLock::Confirm(Engine::Files::DataFolder());
     // The files as they are: a run settled while its rewards are not on disk yet goes with the profile that lacks them.
     RunTexts texts;
     SaveInfos infos = ListedOnDisk(Saves);

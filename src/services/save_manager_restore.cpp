@@ -241,6 +241,8 @@ std::filesystem::path SaveManager::RestoreJournalFile()
 void SaveManager::WriteRestored(const std::string& profile, const SaveInfos& infos,
                                 const std::vector<std::string>& texts)
 {
+    // Before the first write: a folder found where the game's own was has nothing of this restore to take back.
+    Files::FolderLock::Confirm(Files::DataFolder());
     RestoreJournal journal{.SaveInfos = Engine::ToJsonText(infos)};
     std::vector<const std::string*> bytes;
     // What the game could not read, or what the list does not name, may be a run's only copy: it is set aside, and

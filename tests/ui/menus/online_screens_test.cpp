@@ -8,6 +8,9 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/menus/ranking_panel.h"
 
+#include <fstream>
+#include <map>
+
 #include <gmock/gmock.h>
 
 using Engine::Preferences;
@@ -144,6 +147,52 @@ TEST_F(OnlineScreens, ARestoreThatAFileStandsInTheWayOfNamesIt)
     Ask("MessageBoxPanel/Line1/Button");
     EXPECT_EQ(ToastText(), "读取存档失败：" + slot.string() + " 挡住了保存，请把它移走");
     EXPECT_TRUE(std::filesystem::is_directory(slot / "kept"));
+}
+
+// What lies at the folder's path once the game's own folder was moved away may be another copy's: it is neither sent
+// nor written over by a restore.
+TEST_F(OnlineScreens, NoTransferTakesOrFillsAFolderFoundWhereTheGamesOwnWas)
+{
+    namespace fs = std::filesystem;
+    ScriptedServer& server = OpenCloudSettings(R"({"urls": ["save"], "autoSaveTime": 1})");
+    Ask("Upload");
+    ASSERT_EQ(ToastText(), "上传存档成功");
+    auto& store = dynamic_cast<MemoryStore&>(Engine::Shared<ObjectStore>());
+    const std::string uploaded = store.Bytes;
+    const fs::path moved = fs::path(DataFolder()) += ".old";
+    fs::rename(DataFolder(), moved);
+    fs::create_directory(DataFolder());
+    std::ofstream(DataFolder() / "SaveManager_AppSave.config") << R"({"Resource":{"GongXun":77}})";
+    std::ofstream(DataFolder() / "SaveManager_Save_3.save") << "the other copy's run";
+    const auto files = [&] {
+        std::map<std::string, std::string> bytes;
+        for (const auto& entry : fs::directory_iterator(DataFolder()))
+            bytes[entry.path().filename().string()] = Engine::Files::Read(entry.path());
+        return bytes;
+    };
+    const auto before = files();
+    const auto told = [&](const char* failure) {
+        return fmt::format("{}：存档文件夹 {} 已被移动或替换，本次没有写入。请重新启动游戏", failure,
+                           DataFolder().string());
+    };
+    ExpectError("上传存档失败");
+    ExpectError("读取存档失败");
+
+    Ask("Upload");
+    EXPECT_EQ(TopPanel(), "SaveFailedPanel(Clone)") << UiDriver::AllText();
+    EXPECT_EQ(SaveFailureText(), told("上传存档失败"));
+    Ui.Tap("SaveFailedPanel/Ok");
+    EXPECT_EQ(store.Bytes, uploaded);
+    EXPECT_EQ(server.CountOf("uploadSaveToCloudStorage"), 1);
+
+    Ask("Restore");
+    Ask("MessageBoxPanel/Line1/Button");
+    EXPECT_EQ(TopPanel(), "SaveFailedPanel(Clone)") << UiDriver::AllText();
+    EXPECT_EQ(SaveFailureText(), told("读取存档失败"));
+    Ui.Tap("SaveFailedPanel/Ok");
+    EXPECT_EQ(files(), before);
+    fs::remove_all(DataFolder());
+    fs::rename(moved, DataFolder());
 }
 
 TEST_F(OnlineScreens, WithoutAPlaceInTheCloudNothingIsTransferredOrCounted)

@@ -5,6 +5,7 @@
 #include "services/save_manager.h"
 #include "services/user_manager.h"
 #include "ui/dialogs/message_box_panel.h"
+#include "ui/dialogs/save_failed_panel.h"
 #include "ui/dialogs/tips_panel.h"
 
 namespace UI::Panels {
@@ -74,7 +75,10 @@ Task<> SettingOutsiderPanel::RunTransfer(Handle<SettingOutsiderPanel> panel, Tas
         co_await transfer;
     } catch (const std::exception& error) {
         Log::Error("{} {}", failure, error.what());
-        Toast(SaveManager::FailureText(error, failure));
+        if (SaveManager::IsLastingFailure(error))
+            TellSaveFailure(SaveManager::FailureText(error, failure));
+        else
+            Toast(SaveManager::FailureText(error, failure));
     }
     co_await ReadCloudState(panel);
 }
