@@ -421,6 +421,41 @@ TEST_F(StorageTest, AFolderNoLongerAtItsPathIsWrittenNowhereAndItsLockIsTakenNow
     }
 }
 
+// The folder locked is known by what it is, not by how it was named: every name that leads to it writes there.
+TEST_F(StorageTest, AFolderSpeltInAnotherWayIsTheLockedOne)
+{
+    namespace fs = std::filesystem;
+    const fs::path real = DataFolder() / "real";
+    fs::create_directories(real);
+    fs::create_directory_symlink("real", DataFolder() / "link");
+    const fs::path cwd = fs::current_path();
+    fs::current_path(DataFolder());
+    struct Spelling {
+        fs::path Locked;
+        fs::path Written;
+    };
+    const std::vector<Spelling> spellings = {
+        {"real", real},
+        {real, "real"},
+        {fs::path(real) += "/", real},
+        {real, DataFolder() / "real" / "." / ".." / "real"},
+        {DataFolder() / "link", DataFolder() / "link"},
+        {DataFolder() / "link/", real},
+        {real, "link"},
+    };
+    for (const auto& [locked, written] : spellings) {
+        SCOPED_TRACE(locked.string() + " written as " + written.string());
+        const Files::FolderLock lock(locked);
+        ASSERT_EQ(lock.GetState(), Files::FolderLock::State::Held);
+        EXPECT_NO_THROW(Files::Write(written / "slot.save", written.string()));
+        EXPECT_EQ(Files::Read(real / "slot.save"), written.string());
+        EXPECT_NO_THROW(Files::Remove(written / "slot.save"));
+        EXPECT_TRUE(Files::FolderLock::IsHeld(written));
+        EXPECT_TRUE(Files::CanWriteIn(written));
+    }
+    fs::current_path(cwd);
+}
+
 TEST_F(StorageTest, PreferencesLastAndADamagedFileIsKept)
 {
     Preferences::SetFloat("time", 0.3f);
