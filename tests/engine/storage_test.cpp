@@ -405,7 +405,7 @@ TEST_F(StorageTest, AFolderNoLongerAtItsPathIsWrittenNowhereAndItsLockIsTakenNow
         Files::RemoveLeftovers(game, {"slot.save"});
         EXPECT_FALSE(Files::FolderLock::IsHeld(game));
         EXPECT_FALSE(Files::CanWriteIn(game));
-        // The locked folder is still this copy's, by any path that leads to it, and its lock's file is looked for in it.
+        // The locked folder is still this copy's, by any path that leads to it, and its lock's file is sought in it.
         if (!locked.empty()) {
             fs::remove(locked / ".tarnholm.lock");
             Files::Write(locked / "slot.save", "this copy's, where it went");
