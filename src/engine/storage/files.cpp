@@ -237,7 +237,7 @@ std::string ReadUpTo(const fs::path& file, std::size_t limit, bool isWhole)
     if (::fstat(in.Number(), &status) != 0)
         Fail("read", file);
     if (!S_ISREG(status.st_mode))
-        throw IoError(fmt::format("cannot read {}: it is not a regular file", file.string()));
+        throw InTheWayError(fmt::format("cannot read {}: it is not a regular file", file.string()), file);
     const auto tooLong = [&] { return DataError(fmt::format("{} is longer than {} bytes", file.string(), limit)); };
     if (isWhole && static_cast<std::uintmax_t>(status.st_size) > limit)
         throw tooLong();

@@ -12,8 +12,8 @@
 /// `SystemError` that also carries its error.
 namespace Engine::Files {
 
-/// Never waits for a writer: what is not a regular file, such as a pipe, a device or a folder, cannot be read. A file
-/// longer than the limit throws a `DataError`, and is not read beyond it.
+/// Never waits for a writer: what is not a regular file, such as a pipe, a device or a folder, cannot be read, and
+/// throws an `InTheWayError`. A file longer than the limit throws a `DataError`, and is not read beyond it.
 std::string Read(const std::filesystem::path& file, std::size_t limit = SIZE_MAX);
 /// The first `count` bytes of a file of any length, or all of a shorter one; refuses what `Read` refuses.
 std::string ReadFront(const std::filesystem::path& file, std::size_t count);
@@ -120,7 +120,8 @@ struct NotDurableError : SystemError {
 };
 
 /// Something that is not the owner's lies at a name that a write needs, such as a folder where a file goes, or a
-/// file where a folder goes. It may be a person's, so it stays, and the person is told which it is.
+/// file where a folder goes, or at the name of a file to be read, such as a pipe. It may be a person's, so it stays,
+/// and the person is told which it is.
 struct InTheWayError : IoError {
     InTheWayError(const std::string& what, std::filesystem::path file) : IoError(what), File(std::move(file)) {}
 

@@ -195,6 +195,20 @@ TEST_F(OnlineScreens, NoTransferTakesOrFillsAFolderFoundWhereTheGamesOwnWas)
     fs::rename(moved, DataFolder());
 }
 
+// Nothing is sent that leaves out a listed run, and the player learns which file could not be read.
+TEST_F(OnlineScreens, AnUploadThatAFileStandsInTheWayOfNamesIt)
+{
+    OpenCloudSettings(R"({"urls": ["save"], "autoSaveTime": 1})");
+    SaveManager::Instance().SaveDataFile(1, Game::Save::SampleRuns::Backdrop(), "旧存档");
+    const std::filesystem::path slot = DataFolder() / "SaveManager_Save_1.save";
+    std::filesystem::remove(slot);
+    std::filesystem::create_directories(slot / "kept");
+    ExpectError("not a regular file");
+    Ask("Upload");
+    EXPECT_EQ(ToastText(), "上传存档失败：" + slot.string() + " 挡住了保存，请把它移走");
+    EXPECT_TRUE(std::filesystem::is_directory(slot / "kept"));
+}
+
 TEST_F(OnlineScreens, WithoutAPlaceInTheCloudNothingIsTransferredOrCounted)
 {
     ScriptedServer& server = OpenCloudSettings(R"({"urls": [], "autoSaveTime": 1})");
