@@ -30,6 +30,35 @@ void LogProgress(std::int64_t completed, std::int64_t total)
         Log::Info("progress = {} bytes", completed);
 }
 
+/// What is known of why the store did not take or hand over the package. The store's own word for its refusal is a
+/// plain word, and what else its reply said is left out: it may quote the request, credentials and all.
+std::string FailureOf(const Engine::IoError& error)
+{
+    using enum StoreError::Reason;
+    const auto* store = dynamic_cast<const StoreError*>(&error);
+    if (!store)
+        return "服务器给出的云存档位置无法使用";
+    const std::string answer =
+        store->Code.empty() ? fmt::format("{}", store->Status) : fmt::format("{} {}", store->Status, store->Code);
+    switch (store->Why) {
+    case NoStore:
+        return "本游戏没有设置云存储";
+    case NoCredentials:
+        return "没能从服务器取得云存储的凭证，请稍后再试";
+    case Unreached:
+        return "云存储没有应答，请检查网络后再试";
+    case Refused:
+        break;
+    }
+    if (store->Status == 401 || store->Status == 403)
+        return fmt::format("云存储拒绝了访问（{}）", answer);
+    if (store->Status == 404)
+        return fmt::format("云存储中没有找到云存档（{}）", answer);
+    if (store->Status >= 500)
+        return fmt::format("云存储暂时无法使用（{}），请稍后再试", answer);
+    return fmt::format("云存储拒绝了请求（{}）", answer);
+}
+
 } // namespace
 
 CosManager::CustomQCloudCredentialProvider::CustomQCloudCredentialProvider()
@@ -126,9 +155,12 @@ Task<bool> CosManager::SetBytes(std::string bytes, std::string filePath)
             });
     } catch (const Engine::IoError& error) {
         Log::Error("[CosManager][SetBytes] 上传失败 {}", error.what());
+        if (self)
+            LastFailure = FailureOf(error);
         co_return false;
     }
     Log::Info("[CosManager][SetBytes] 已上传{}字节", size);
+    LastFailure.clear();
     co_return true;
 }
 
@@ -149,9 +181,12 @@ Task<std::optional<std::string>> CosManager::GetBytes(std::string filePath)
                 });
             });
         Log::Info("[CosManager][GetBytes] 已下载{}字节", bytes.size());
+        LastFailure.clear();
         co_return bytes;
     } catch (const Engine::IoError& error) {
         Log::Error("[CosManager][GetBytes] 下载失败 {}", error.what());
+        if (self)
+            LastFailure = FailureOf(error);
         co_return std::nullopt;
     }
 }

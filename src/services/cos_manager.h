@@ -50,6 +50,9 @@ public:
     bool HasCredentials() const { return _credentials && !_credentials->SecretId.empty(); }
     /// None before `Initialized`.
     const CustomQCloudCredentialProvider* Credentials() const { return _credentials ? &*_credentials : nullptr; }
+    /// Why the last transfer failed, in the player's words; empty once one has succeeded.
+    std::string LastFailure;
+
     Task<bool> SetBytes(std::string bytes, std::string filePath);
     Task<std::optional<std::string>> GetBytes(std::string filePath);
 

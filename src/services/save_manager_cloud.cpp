@@ -82,8 +82,8 @@ bool SaveManager::TakeCloudPackage(const std::optional<std::string>& bytes, std:
     } catch (const std::runtime_error& error) {
         // The message, a blank, and then no stack trace: the error does not carry one.
         Log::Error("[SaveManager][ReaderCloudStorage] 读取失败 {} ", error.what());
-        if (refusal && !dynamic_cast<const Engine::IoError*>(&error))
-            *refusal = "云存档已损坏";
+        if (refusal)
+            *refusal = bytes ? "云存档已损坏" : CosManager::Instance().LastFailure;
         return false;
     }
 

@@ -389,6 +389,44 @@ TEST_P(CloudRestoreOnADisk, ThatRefusesItsFilesNamesTheCauseAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(, CloudRestoreOnADisk, testing::Bool(),
                          [](const auto& row) { return row.param ? "Full" : "ReadOnly"; });
 
+/// An answer of the store's, and the cause that the player is told of the transfer that it ends.
+struct StoreAnswer {
+    int Status;
+    const char* Body;
+    const char* Told;
+};
+
+// The player learns what the store said, in the game's words, and nothing that its reply quoted; no file changes.
+TEST_F(CloudRestore, ATransferThatTheStoreRefusesNamesItsAnswerAndNoCredential)
+{
+    OpenCloudSettings();
+    Server.Answer(Package, UploadThenPlayOn());
+    const std::map<std::string, std::string> stored = Stored();
+    ExpectError("上传失败");
+    ExpectError("下载失败");
+    ExpectError("读取失败");
+    const StoreAnswer answers[] = {
+        {403,
+         "<Error><Code>SignatureDoesNotMatch</Code><Message>SECRET-key</Message>"
+         "<StringToSign>SECRET-session</StringToSign></Error>",
+         "云存储拒绝了访问（403 SignatureDoesNotMatch）"},
+        {404, "<Error><Code>NoSuchBucket</Code><BucketName>SECRET-key</BucketName></Error>",
+         "云存储中没有找到云存档（404 NoSuchBucket）"},
+        {503, "SECRET-session is not welcome", "云存储暂时无法使用（503），请稍后再试"},
+        {400, "<Error><Code>InvalidArgument</Code></Error>", "云存储拒绝了请求（400 InvalidArgument）"},
+    };
+    for (const auto& [status, body, told] : answers) {
+        Server.Answer(Package, body, status);
+        Ui.Tap("Upload");
+        Until([] { return Engine::Contains(ToastText(), "上传存档失败"); });
+        EXPECT_EQ(ToastText(), std::string("数据空 上传存档失败：") + told);
+        Quiet();
+        EXPECT_EQ(Restore(), std::string("读取存档失败：") + told);
+        Quiet();
+    }
+    ExpectUnchanged(stored);
+}
+
 // Removed from under the game, or emptied: the slot still names the run, but the package holds only what can be
 // continued, and is taken back whole.
 TEST_F(CloudRestore, APackageUploadedBesideATitleWhoseRunIsGoneIsTakenBack)
@@ -629,13 +667,14 @@ TEST_F(CloudRestore, AStoreThatNeverAnswersLeavesTheGameRunningUntilItsTimeOutIs
         const char* Told;
     };
     const Transfer transfers[] = {
-        {"upload", [&] { Ui.Tap("Upload"); }, "正在上传存档，请稍候……", "数据空 上传存档失败"},
+        {"upload", [&] { Ui.Tap("Upload"); }, "正在上传存档，请稍候……",
+         "数据空 上传存档失败：云存储没有应答，请检查网络后再试"},
         {"restore",
          [&] {
              Ui.Tap("Restore");
              Ui.Tap("MessageBoxPanel/Line1/Button");
          },
-         "正在读取云存档，请稍候……", "读取存档失败"},
+         "正在读取云存档，请稍候……", "读取存档失败：云存储没有应答，请检查网络后再试"},
     };
     for (const Transfer& transfer : transfers) {
         SCOPED_TRACE(transfer.Name);

@@ -154,10 +154,10 @@ TEST_F(KeptAlive, ADroppedRequestArrivesOnceAndIsToldAsTheFailureItIs)
 
     ExpectError("上传失败");
     Ask("MainPanel/Settings", [] { return UiDriver::IsShown("Upload"); });
-    Ask("Upload", Toasts("数据空 上传存档失败"));
+    Ask("Upload", Toasts("数据空 上传存档失败：云存储没有应答，请检查网络后再试"));
     ExpectError("读取存档失败");
     Ui.Tap("Restore");
-    Ask("MessageBoxPanel/Line1/Button", Toasts("读取存档失败"));
+    Ask("MessageBoxPanel/Line1/Button", Toasts("读取存档失败：服务器没有应答，请检查网络后再试"));
 
     // The showing of the settings asks for the day's counts, and so does the end of each transfer.
     EXPECT_EQ(Counts(), (Counted{{"/getTapTapToken", 1},

@@ -84,7 +84,8 @@ private:
         {
             const std::scoped_lock lock(_lock);
             _requests.push_back(request);
-            if (request.method == "PUT")
+            // A path answered with an error refuses what is put there too.
+            if (request.method == "PUT" && _replies.GetOr(request.path, {200, ""}).first / 100 == 2)
                 _replies[request.path] = {200, request.body};
             std::tie(response.status, response.body) = _replies.GetOr(request.path, {200, R"({"state":0})"});
             delay = _delays.GetOr(request.path, delay);

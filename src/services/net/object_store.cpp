@@ -63,9 +63,9 @@ std::string S3ObjectStore::Get(const ObjectAccess& object, Progress progress)
 std::string S3ObjectStore::Transfer(const ObjectAccess& object, Engine::HttpRequest request) const
 {
     if (_endpoint.empty() || object.Bucket.empty())
-        throw Engine::IoError("no object store is set");
+        throw StoreError("no object store is set", StoreError::Reason::NoStore);
     if (object.Signing.AccessKeyId.empty())
-        throw Engine::IoError("there are no credentials for the object store");
+        throw StoreError("there are no credentials for the object store", StoreError::Reason::NoCredentials);
     request.Url = _endpoint + EncodePath(object.Bucket) + EncodePath(object.Path);
     request.TimeoutSeconds = _timeoutSeconds;
     request.Signing = object.Signing;
@@ -73,16 +73,17 @@ std::string S3ObjectStore::Transfer(const ObjectAccess& object, Engine::HttpRequ
 
     Engine::HttpResponse response = Engine::CurlTransport::Perform(std::move(request));
     if (!response.Error.empty())
-        throw Engine::IoError(response.Error);
+        throw StoreError(response.Error, StoreError::Reason::Unreached);
     // A redirection is not followed, so it is no success. The body of a refusal may quote the credentials, so only
     // the store's error code and request id are taken from it.
     if (response.Status / 100 != 2) {
         std::string failure = fmt::format("the object store answered with status {}", response.Status);
-        for (const auto& [element, shown] : {std::pair{"Code", " {}"}, std::pair{"RequestId", ", request {}"}}) {
-            if (const std::string value = ElementText(response.Body, element); !value.empty())
-                failure += fmt::format(fmt::runtime(shown), value);
-        }
-        throw Engine::IoError(failure);
+        const std::string code = ElementText(response.Body, "Code");
+        if (!code.empty())
+            failure += " " + code;
+        if (const std::string request = ElementText(response.Body, "RequestId"); !request.empty())
+            failure += ", request " + request;
+        throw StoreError(failure, StoreError::Reason::Refused, response.Status, code);
     }
     return std::move(response.Body);
 }

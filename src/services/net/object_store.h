@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/errors.h"
 #include "engine/platform/http.h"
 
 /// Where an object lies, and the temporary credentials that open it.
@@ -9,6 +10,21 @@ struct ObjectAccess {
     Engine::HttpSigning Signing;
     /// Asked to stop, a transfer under way fails.
     std::stop_token Stop;
+};
+
+/// A transfer that the store refused, or that never reached it. `Status` is the store's answer, or 0 where none came,
+/// and `Code` the store's own word for the error where its reply gave one; neither holds a credential.
+struct StoreError : Engine::IoError {
+    enum class Reason : std::uint8_t { NoStore, NoCredentials, Unreached, Refused };
+
+    StoreError(const std::string& what, Reason why, int status = 0, std::string code = {})
+        : IoError(what), Why(why), Status(status), Code(std::move(code))
+    {
+    }
+
+    Reason Why;
+    int Status;
+    std::string Code;
 };
 
 /// Puts and gets whole objects while the caller waits, on whichever thread calls; one transfer does not wait for

@@ -213,10 +213,10 @@ TEST_F(OnlineScreens, WithoutAPlaceInTheCloudNothingIsTransferredOrCounted)
 {
     ScriptedServer& server = OpenCloudSettings(R"({"urls": [], "autoSaveTime": 1})");
     Ask("Upload");
-    EXPECT_EQ(ToastText(), "数据空 上传存档失败");
+    EXPECT_EQ(ToastText(), "数据空 上传存档失败：服务器没有给出云存档的位置");
     Ask("Restore");
     Ask("MessageBoxPanel/Line1/Button");
-    EXPECT_EQ(ToastText(), "读取存档失败");
+    EXPECT_EQ(ToastText(), "读取存档失败：服务器没有给出云存档的位置");
     EXPECT_EQ(server.CountOf("ToCloudStorage"), 0);
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "services/app.h"
+#include "services/cos_manager.h"
+#include "services/net/quenlo.h"
 #include "services/save_manager.h"
 #include "services/user_manager.h"
 #include "ui/dialogs/message_box_panel.h"
@@ -40,11 +42,22 @@ std::string CloudSaveTime()
     return time.IsScalar() ? time.AsText() : "未知";
 }
 
+/// The server's information names no object for the package: nothing can be sent or fetched.
+constexpr std::string_view NoPlace = "服务器没有给出云存档的位置";
+
+/// The failure, and its cause where one is known.
+std::string WithCause(std::string_view failure, std::string_view cause)
+{
+    return cause.empty() ? std::string(failure) : fmt::format("{}：{}", failure, cause);
+}
+
 Task<> Upload()
 {
     const auto path = UserManager::Instance().CloudPackagePath();
-    if (!path || !co_await SaveManager::Instance().UploadCloudStorage(*path))
-        Toast("数据空 上传存档失败");
+    if (!path)
+        Toast(WithCause("数据空 上传存档失败", NoPlace));
+    else if (!co_await SaveManager::Instance().UploadCloudStorage(*path))
+        Toast(WithCause("数据空 上传存档失败", CosManager::Instance().LastFailure));
     else if (App::IsSuccess(co_await App::ApiUploadSaveToCloudStorage(App::UploadDescription(), false)))
         Toast("上传存档成功");
 }
@@ -55,10 +68,12 @@ Task<> Restore()
     if (path)
         co_await App::ApiUploadReaderToCloudStorage();
     std::string refusal;
+    if (!path)
+        refusal = NoPlace;
     if (path && co_await SaveManager::Instance().ReaderCloudStorage(*path, &refusal))
         Toast("读取存档成功");
     else
-        Toast(refusal.empty() ? "读取存档失败" : "读取存档失败：" + refusal);
+        Toast(WithCause("读取存档失败", refusal));
 }
 
 /// While a transfer waits for the store, the dialog tells the player so, and holds every other button.
@@ -73,6 +88,10 @@ Task<> SettingOutsiderPanel::RunTransfer(Handle<SettingOutsiderPanel> panel, Tas
 {
     try {
         co_await transfer;
+    } catch (const Tool::RequestError& error) {
+        // Which call failed, and how, is for the log.
+        Log::Error("{} {}", failure, error.what());
+        Toast(fmt::format("{}：服务器没有应答，请检查网络后再试", failure));
     } catch (const std::exception& error) {
         Log::Error("{} {}", failure, error.what());
         if (SaveManager::IsLastingFailure(error))
