@@ -414,8 +414,25 @@ TEST_F(CloudRestore, ATransferThatTheStoreRefusesNamesItsAnswerAndNoCredential)
          "云存储中没有找到云存档（404 NoSuchBucket）"},
         {503, "SECRET-session is not welcome", "云存储暂时无法使用（503），请稍后再试"},
         {400, "<Error><Code>InvalidArgument</Code></Error>", "云存储拒绝了请求（400 InvalidArgument）"},
+        // What a hostile store may put in its code: the credentials it was sent, or a piece of them, the shape of the
+        // signature, the game's own markup, or more than a code ever holds. The request id goes only to the log.
+        {403, "<Error><Code>SECRET-session</Code></Error>", "云存储拒绝了访问（403）"},
+        {403, "<Error><Code>AccessDeniedSECRET-key</Code><RequestId>SECRET-session</RequestId></Error>",
+         "云存储拒绝了访问（403）"},
+        {403, "<Error><Code>SignatureDoesNotMatch</Code><RequestId>xSECRET-keyx</RequestId></Error>",
+         "云存储拒绝了访问（403 SignatureDoesNotMatch）"},
+        {403, "<Error><Code>5d41402abc4b2a76b9719d911017c592aab2f0d0c8cf2d5e3b2b0e1c2a3f4e5d</Code></Error>",
+         "云存储拒绝了访问（403）"},
+        {400, "<Error><Code><color=#FF0000>红</color></Code></Error>", "云存储拒绝了请求（400）"},
+        {400, "<Error><Code>&lt;size=90&gt;Big</Code></Error>", "云存储拒绝了请求（400）"},
+        {400, "<Error><Code>Line\nBreak</Code></Error>", "云存储拒绝了请求（400）"},
+        {400,
+         "<Error><Code>TooLong0TooLong1TooLong2TooLong3TooLong4TooLong5TooLong6TooLong7"
+         "TooLong8</Code></Error>",
+         "云存储拒绝了请求（400）"},
     };
     for (const auto& [status, body, told] : answers) {
+        SCOPED_TRACE(body);
         Server.Answer(Package, body, status);
         Ui.Tap("Upload");
         Until([] { return Engine::Contains(ToastText(), "上传存档失败"); });
@@ -425,6 +442,7 @@ TEST_F(CloudRestore, ATransferThatTheStoreRefusesNamesItsAnswerAndNoCredential)
         Quiet();
     }
     ExpectUnchanged(stored);
+    EXPECT_FALSE(WasLogged("SECRET"));
 }
 
 // Removed from under the game, or emptied: the slot still names the run, but the package holds only what can be

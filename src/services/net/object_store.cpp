@@ -32,8 +32,29 @@ std::string EncodePath(std::string_view path)
     return encoded;
 }
 
-/// The text of an element of an error reply, when it is a plain word: an error code or an id.
-std::string ElementText(std::string_view reply, std::string_view element)
+/// The length of the shortest piece of a credential that gives it away.
+constexpr std::size_t TellingPiece = 8;
+/// A store's error code or request id is short; what is longer is no word of its own.
+constexpr std::size_t LongestWord = 64;
+/// A signature is a run of hexadecimal digits at least that long.
+constexpr std::size_t ShortestSignature = 32;
+
+/// Whether the word quotes a credential of the request, or a piece of one, that the store may have echoed.
+bool QuotesCredential(std::string_view word, const Engine::HttpSigning& signing)
+{
+    for (const std::string_view secret : {signing.AccessKeyId, signing.SecretKey, signing.SessionToken}) {
+        for (std::size_t start = 0; start + TellingPiece <= word.size(); ++start) {
+            if (Engine::Contains(secret, word.substr(start, TellingPiece)))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// The text of an element of an error reply, when it is a plain word that can be shown and logged as it stands: an
+/// error code or an id of a few ASCII letters, digits, hyphens and underscores. The reply is the store's, so a word
+/// that quotes the request's credentials, or that has the shape of its signature, is left out too.
+std::string ElementText(std::string_view reply, std::string_view element, const Engine::HttpSigning& signing)
 {
     const std::string open = fmt::format("<{}>", element);
     const std::size_t start = reply.find(open);
@@ -41,10 +62,15 @@ std::string ElementText(std::string_view reply, std::string_view element)
         return {};
     const std::string_view rest = reply.substr(start + open.size());
     const std::string_view text = rest.substr(0, rest.find('<'));
-    const bool isWord = text.size() <= 128 && std::ranges::all_of(text, [](char letter) {
-                            return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-' || letter == '_';
+    const auto isIn = [](char letter, char first, char last) { return letter >= first && letter <= last; };
+    const bool isWord = text.size() <= LongestWord && std::ranges::all_of(text, [&](char letter) {
+                            return isIn(letter, 'a', 'z') || isIn(letter, 'A', 'Z') || isIn(letter, '0', '9') ||
+                                   letter == '-' || letter == '_';
                         });
-    return isWord ? std::string(text) : std::string();
+    const bool isSignature = text.size() >= ShortestSignature && std::ranges::all_of(text, [](char letter) {
+                                 return std::isxdigit(static_cast<unsigned char>(letter)) != 0;
+                             });
+    return isWord && !isSignature && !QuotesCredential(text, signing) ? std::string(text) : std::string();
 }
 
 } // namespace
@@ -78,10 +104,10 @@ std::string S3ObjectStore::Transfer(const ObjectAccess& object, Engine::HttpRequ
     // the store's error code and request id are taken from it.
     if (response.Status / 100 != 2) {
         std::string failure = fmt::format("the object store answered with status {}", response.Status);
-        const std::string code = ElementText(response.Body, "Code");
+        const std::string code = ElementText(response.Body, "Code", object.Signing);
         if (!code.empty())
             failure += " " + code;
-        if (const std::string request = ElementText(response.Body, "RequestId"); !request.empty())
+        if (const std::string request = ElementText(response.Body, "RequestId", object.Signing); !request.empty())
             failure += ", request " + request;
         throw StoreError(failure, StoreError::Reason::Refused, response.Status, code);
     }
