@@ -44,12 +44,11 @@ void ShowRefusal(std::string_view reason)
         .Show();
 }
 
-/// Before anything else, so that the player does not play long for nothing.
-Task<> SayThatNothingIsKept()
+/// Before anything else, so that the player does not play long for nothing; and why, so that the player can mend it.
+Task<> SayThatNothingIsKept(std::string refusal)
 {
     const Engine::TaskSource<> read;
-    const std::string text = "存档文件夹无法写入：\n" + Engine::EscapeMarkup(Engine::Files::DataFolder().string()) +
-                             "\n本次游戏的进度、存档和设置都不会被保存。";
+    const std::string text = refusal + "\n本次游戏的进度、存档和设置都不会被保存。";
     UI::GetUI<UI::Panels::MessageBoxPanel>()
         .Refresh("无法保存", text, "继续", UI::Panels::ThenClose([read] { read.SetResult(); }), std::nullopt, {})
         .Show();
@@ -82,10 +81,15 @@ Task<> Main::Start()
         ShowStartFailure(error.what());
         throw;
     }
-    if (!Engine::Files::CanWriteIn(Engine::Files::DataFolder())) {
-        Log::Error("nothing can be written in {}", Engine::Files::DataFolder().string());
-        co_await SayThatNothingIsKept();
+    std::string refusal;
+    try {
+        Engine::Files::TryWriteIn(Engine::Files::DataFolder());
+    } catch (const Engine::IoError& error) {
+        Log::Error("nothing can be written in {}: {}", Engine::Files::DataFolder().string(), error.what());
+        refusal = SaveManager::FailureText(error, "存档文件夹无法写入");
     }
+    if (!refusal.empty())
+        co_await SayThatNothingIsKept(std::move(refusal));
     UI::GetUI<UI::Panels::GameLoadingPanel>().Open(false);
     co_await UserManager::Instance().Initialized();
     Game::Screens::Get().ShowMainPanel();

@@ -6,6 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "foundation/tools/list_tools.h"
 #include "game/flow/d_battle_stage_procedure.h"
+#include "game/save/sample_runs.h"
 #include "playthroughs/newcomer.h"
 #include "services/save_manager.h"
 #include "services/version.h"
@@ -54,6 +55,7 @@ class ProfileWrites : public MenuFixture {
 public:
     using MenuFixture::FinishLoading;
     using MenuFixture::IsUsable;
+    using MenuFixture::Launch;
     using MenuFixture::LaunchAsVeteran;
     using MenuFixture::Mode;
     using MenuFixture::Profile;
@@ -502,11 +504,18 @@ struct OnTestDisk {
 };
 
 /// The game on a small disk of its own, which is filled or made read only beneath it.
-class FailedDiskSaves : private OnTestDisk,
-                        public ProfileWrites,
-                        public testing::WithParamInterface<std::tuple<DiskWriter, Fault>> {
+class OnADisk : private OnTestDisk, public ProfileWrites {
 protected:
     using OnTestDisk::Disk;
+
+    void Spoil(Fault fault)
+    {
+        if (fault == Fault::Full)
+            Disk.Fill();
+        else
+            Disk.SetReadOnly(DataFolder());
+        ExpectError(fault == Fault::Full ? "No space left on device" : "Read-only file system");
+    }
 
     /// Every file of the data folder, with its bytes.
     std::map<std::string, std::string> Stored() const
@@ -518,6 +527,8 @@ protected:
     }
 };
 
+class FailedDiskSaves : public OnADisk, public testing::WithParamInterface<std::tuple<DiskWriter, Fault>> {};
+
 // The player learns why, and what to do about it; nothing on the disk was changed, not even half way.
 TEST_P(FailedDiskSaves, NameTheirCauseOnTopAndChangeNothing)
 {
@@ -526,11 +537,7 @@ TEST_P(FailedDiskSaves, NameTheirCauseOnTopAndChangeNothing)
     const auto& [writer, fault] = GetParam();
     writer.Prepare(*this);
     const std::map<std::string, std::string> stored = Stored();
-    if (fault == Fault::Full)
-        Disk.Fill();
-    else
-        Disk.SetReadOnly(DataFolder());
-    ExpectError(fault == Fault::Full ? "No space left on device" : "Read-only file system");
+    Spoil(fault);
 
     writer.Write(*this);
     const std::string file = (DataFolder() / writer.File).string();
@@ -579,6 +586,51 @@ INSTANTIATE_TEST_SUITE_P(, FailedDiskSaves,
                              return std::string(std::get<0>(row.param).Name) +
                                     (std::get<1>(row.param) == Fault::Full ? "_OnAFullDisk" : "_OnAReadOnlyDisk");
                          });
+
+class FailedDiskStarts : public OnADisk, public testing::WithParamInterface<Fault> {};
+
+// A start that can write nothing in the folder says so, and why, before the player plays. The slot list that it then
+// mends, which the settings file keeps, is a failed save told on top with its cause; nothing on the disk changes.
+TEST_P(FailedDiskStarts, NameTheCauseOfWhatTheyCannotWrite)
+{
+    if (!Disk.Refusal().empty())
+        GTEST_SKIP() << Disk.Refusal();
+    const bool isFull = GetParam() == Fault::Full;
+    LaunchAsVeteran();
+    SaveManager::Instance().SaveDataFile(2, Game::Save::SampleRuns::Backdrop(), "旧存档");
+    StopEngine();
+    std::filesystem::remove(DataFolder() / "SaveManager_Save_2.save");
+    const std::map<std::string, std::string> stored = Stored();
+    Spoil(GetParam());
+
+    RestartEngine(Seed);
+    LaunchGame();
+    const auto told = [&](std::string_view failure, const std::filesystem::path& file) {
+        return isFull ? fmt::format("{}：磁盘已满，{} 无法写入。请腾出磁盘空间后再试", failure, file.string())
+                      : fmt::format("{}：磁盘是只读的，{} 无法写入。请检查存档所在的磁盘是否被设为只读", failure,
+                                    file.string());
+    };
+    // A full disk still takes the empty file of the trial.
+    if (!isFull) {
+        Ui.WaitUntilShown("MessageBoxPanel");
+        Ui.TakePictures("StartOnAReadOnlyDisk");
+        EXPECT_EQ(TopPanel(), "MessageBoxPanel(Clone)");
+        EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"),
+                    testing::HasSubstr(told("存档文件夹无法写入", DataFolder()) +
+                                       "\n本次游戏的进度、存档和设置都不会被保存。"));
+        Ui.TapText("继续");
+    }
+    FinishLoading();
+    ExpectNoticeOnTop(told("存档列表保存失败", DataFolder() / Engine::Preferences::FileName),
+                      isFull ? "StartOnAFullDisk" : "StartOnAReadOnlyDisk");
+    EXPECT_THAT(UiDriver::AllText("MessageBoxPanel"), testing::HasSubstr("存档2的存档文件已丢失"));
+    Disk.Empty();
+    Disk.SetWritable();
+    EXPECT_EQ(Stored(), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailedDiskStarts, testing::Values(Fault::Full, Fault::ReadOnly),
+                         [](const auto& row) { return row.param == Fault::Full ? "Full" : "ReadOnly"; });
 
 std::filesystem::path SlotFile(const ProfileWrites& test, int slot)
 {

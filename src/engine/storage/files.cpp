@@ -372,23 +372,32 @@ fs::path SetAside(const fs::path& file, std::string_view mark, const fs::path& c
     return aside;
 }
 
+void TryWriteIn(const fs::path& folder)
+{
+    FolderLock::Confirm(folder);
+    std::error_code made;
+    fs::create_directories(folder, made);
+    if (fs::path blocker = NotAFolderAbove(folder); !blocker.empty())
+        throw InTheWayError(fmt::format("cannot write in {}: {} is not a folder", folder.string(), blocker.string()),
+                            std::move(blocker));
+    if (made)
+        Fail("write", folder, made);
+    // The trial replaces nothing, so that whatever lies at its name cannot make the folder look unwritable. What the
+    // system refused is told of the folder: the trial's name is nobody's.
+    try {
+        Remove(WriteBeside(folder / WriteTrial, ""));
+    } catch (const SystemError& error) {
+        throw SystemError(error.what(), folder, error.Doing, error.Code);
+    }
+}
+
 bool CanWriteIn(const fs::path& folder)
 {
     try {
-        FolderLock::Confirm(folder);
+        TryWriteIn(folder);
+        return true;
     } catch (const IoError& error) {
         Log::Warning("{}", error.what());
-        return false;
-    }
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
-    if (!fs::is_directory(folder, ignored))
-        return false;
-    // The trial replaces nothing, so that whatever lies at its name cannot make the folder look unwritable.
-    try {
-        Remove(WriteBeside(folder / WriteTrial, ""));
-        return true;
-    } catch (const IoError&) {
         return false;
     }
 }

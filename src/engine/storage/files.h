@@ -47,7 +47,10 @@ std::filesystem::path SetAside(const std::filesystem::path& file, std::string_vi
 std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view mark,
                                const std::filesystem::path& copy);
 
-/// Makes the folder if need be, and tries a write in it; false for a locked folder that no longer lies at its path.
+/// Makes the folder if need be, and tries a write in it. What keeps it from being written throws as `Write` does, told
+/// of the folder: a locked folder that no longer lies at its path too.
+void TryWriteIn(const std::filesystem::path& folder);
+/// The same, answering whether the trial succeeded.
 bool CanWriteIn(const std::filesystem::path& folder);
 /// Removes what a write or a kept copy of the files of these names, or the trial of `CanWriteIn`, left in the folder
 /// when the owner was killed: regular files under names that `Write` and `TryKeep` make beside them, and beside such a
