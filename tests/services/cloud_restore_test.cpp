@@ -386,6 +386,32 @@ TEST_P(CloudRestoreOnADisk, ThatRefusesItsFilesNamesTheCauseAndChangesNothing)
     ExpectUnchanged(stored);
 }
 
+// An upload only reads: a disk that takes no writes sends every file whole, and the player hears of no failure.
+TEST_P(CloudRestoreOnADisk, AnUploadFromItSendsEveryFile)
+{
+    if (!Disk.Refusal().empty())
+        GTEST_SKIP() << Disk.Refusal();
+    OpenCloudSettings();
+    UploadThenPlayOn();
+    const std::map<std::string, std::string> stored = Stored();
+    if (GetParam())
+        Disk.Fill();
+    else
+        Disk.SetReadOnly(DataFolder());
+    const int uploads = Server.CountOf(Package);
+    Ui.Tap("Upload");
+    Until([&] { return Server.CountOf(Package) > uploads && ToastText() == "上传存档成功"; });
+    Disk.Empty();
+    Disk.SetWritable();
+    const Members members = Members::Of(Server.Last(Package).body);
+    EXPECT_EQ(members.AppSave, stored.at("SaveManager_AppSave.config"));
+    for (const int slot : {0, 2})
+        EXPECT_EQ(members.Run(slot), stored.at(SlotFile(slot).filename().string())) << slot;
+    for (const int slot : {1, 3})
+        EXPECT_EQ(members.Run(slot), "") << slot;
+    ExpectUnchanged(stored);
+}
+
 INSTANTIATE_TEST_SUITE_P(, CloudRestoreOnADisk, testing::Bool(),
                          [](const auto& row) { return row.param ? "Full" : "ReadOnly"; });
 
