@@ -547,6 +547,8 @@ TEST_P(FailedDiskSaves, NameTheirCauseOnTopAndChangeNothing)
             : fmt::format("保存失败：磁盘是只读的，{} 无法写入。请检查存档所在的磁盘是否被设为只读", file);
     const std::string picture = fmt::format("{}-{}", writer.Name, fault == Fault::Full ? "Full" : "ReadOnly");
     if (writer.IsToast) {
+        // Grown to its full size.
+        RunFor(0.5f);
         Ui.TakePictures(fmt::format("SaveFailed-{}", picture));
         EXPECT_EQ(TopPanel(), "TipsPanel(Clone)") << UiDriver::AllText();
         EXPECT_EQ(ToastText(), told);

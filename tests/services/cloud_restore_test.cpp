@@ -380,6 +380,9 @@ TEST_P(CloudRestoreOnADisk, ThatRefusesItsFilesNamesTheCauseAndChangesNothing)
         Restore(),
         isFull ? fmt::format("读取存档失败：磁盘已满，{} 无法写入。请腾出磁盘空间后再试", profile)
                : fmt::format("读取存档失败：磁盘是只读的，{} 无法写入。请检查存档所在的磁盘是否被设为只读", profile));
+    // Grown to its full size.
+    RunFor(0.5f);
+    Ui.TakePictures(isFull ? "RestoreFailed-Full" : "RestoreFailed-ReadOnly");
     EXPECT_EQ(TopPanel(), "TipsPanel(Clone)") << UiDriver::AllText();
     Disk.Empty();
     Disk.SetWritable();
