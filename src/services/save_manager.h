@@ -4,6 +4,7 @@
 #include "foundation/singleton_scene.h"
 
 #include <array>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -100,7 +101,8 @@ public:
     static bool IsLastingFailure(const std::exception& error);
 
     /// Puts the profile and all slots into the cloud as one package, or restores them from it. The files are read, and
-    /// written, on the main thread; only the transfer is not.
+    /// written, on the main thread; only the transfer is not. Transfers take turns in the order asked, each beginning
+    /// once the one before has ended, so that an upload takes the files that a restore before it put in place.
     Task<bool> UploadCloudStorage(std::string filePath);
     /// All or nothing. A package is refused, and nothing changed, unless the start and continuing a run would take
     /// each of its members as they stand; `refusal`, where given, then receives what was wrong in the player's words.
@@ -146,6 +148,7 @@ private:
     void WriteRestored(const std::string& profile, const SaveInfos& infos, const std::vector<std::string>& texts);
     void KeepUnreadableAppSaveFile();
     Task<> AutoSaveCloudStorage();
+    class CloudTurn;
 
     double _lastAutoSaveRealtime = 0;
     bool _isAppSaveUnread = false;
@@ -160,4 +163,8 @@ private:
         std::string Text;
     };
     std::array<std::optional<HiddenRun>, SlotCount> _hidden;
+
+    /// The cloud transfers asked for and not yet over, the one under way first.
+    std::deque<int> _cloudTurns;
+    int _nextCloudTurn = 0;
 };

@@ -42,8 +42,40 @@ struct Damage {
 
 } // namespace
 
+/// A place among the cloud transfers, from the request until the transfer is over or given up.
+class SaveManager::CloudTurn {
+public:
+    explicit CloudTurn(SaveManager& owner) : _owner(&owner), _id(owner._nextCloudTurn++)
+    {
+        owner._cloudTurns.push_back(_id);
+    }
+    ~CloudTurn()
+    {
+        if (_owner)
+            std::erase(_owner->_cloudTurns, _id);
+    }
+    CloudTurn(const CloudTurn&) = delete;
+    CloudTurn& operator=(const CloudTurn&) = delete;
+
+    /// Until every transfer asked for before this one is over.
+    Task<> Wait() const
+    {
+        const auto isFirst = [owner = _owner, id = _id] { return !owner || owner->_cloudTurns.front() == id; };
+        if (!isFirst())
+            co_await WaitUntil(isFirst);
+        if (!_owner)
+            throw Engine::CancelledError();
+    }
+
+private:
+    Handle<SaveManager> _owner;
+    int _id;
+};
+
 Task<bool> SaveManager::UploadCloudStorage(std::string filePath)
 {
+    const CloudTurn turn(*this);
+    co_await turn.Wait();
     // Whatever lies at the folder's path once it was moved may be another copy's: it is not this game's to send.
     Engine::Files::FolderLock::Confirm(Engine::Files::DataFolder());
     // The files as they are: a run settled while its rewards are not on disk yet goes with the profile that lacks them.
@@ -65,6 +97,8 @@ Task<bool> SaveManager::UploadCloudStorage(std::string filePath)
 Task<bool> SaveManager::ReaderCloudStorage(std::string filePath, std::string* refusal)
 {
     const Handle<SaveManager> self(this);
+    const CloudTurn turn(*this);
+    co_await turn.Wait();
     const std::optional<std::string> bytes = co_await CosManager::Instance().GetBytes(filePath);
     // The files are put in place here, on the main thread, once the package is in.
     if (!self)

@@ -774,6 +774,32 @@ TEST_F(CloudRestore, TheUploadAtAGamesEndWaitsBehindTheLoadingScreen)
     EXPECT_TRUE(WasLogged("数据空自动存档失败"));
 }
 
+// A town that ends behind the menu while a restore waits for the store makes its hourly upload after the restore, of
+// the files that the restore put in place: the state that the player gave up never takes the place of the cloud's
+// package.
+TEST_F(CloudRestore, AnUploadThatComesWhileARestoreWaitsGoesAfterIt)
+{
+    OpenCloudSettings();
+    UploadThenPlayOn();
+    Server.Delay(Package, std::chrono::milliseconds(500));
+    const int transfers = Server.CountOf(Package);
+    Ui.Tap("Restore");
+    Ui.Tap("MessageBoxPanel/Line1/Button");
+    Until([&] { return Server.CountOf(Package) > transfers; });
+    // An hour on, a game ends.
+    Skip(3600);
+    Spawn(Lifetime::Application(), SaveManager::Instance().TryAutoSaveCloudStorage());
+    Until([] { return !UiDriver::IsShown("MessageBoxPanel"); });
+    EXPECT_EQ(ToastText(), "读取存档成功");
+    Until([&] { return Server.CountOf(Package) == transfers + 2; });
+    Quiet();
+    EXPECT_EQ(Profile().GetResourceValue("GongXun"), 40);
+    const httplib::Request upload = Server.Last(Package);
+    EXPECT_EQ(upload.method, "PUT");
+    EXPECT_EQ(Members::Of(upload.body).AppSave, Files::Read(DataFolder() / "SaveManager_AppSave.config"));
+    EXPECT_EQ(Members::Of(upload.body).Run(1), Run("uploaded 1", 10));
+}
+
 // Refused at the login, the credentials are asked for again by the first transfer, which waits for them.
 TEST_F(CloudRestore, TheFirstTransferAfterTheCredentialsFailedWaitsForTheirRenewal)
 {
