@@ -3,6 +3,9 @@
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "game/flow/d_battle_stage_procedure.h"
+#include "game/mode/game_mode_default.h"
+#include "game/mode/game_mode_manager.h"
 #include "game/save/sample_runs.h"
 #include "services/cos_manager.h"
 #include "services/net/object_store.h"
@@ -772,6 +775,31 @@ TEST_F(CloudRestore, TheUploadAtAGamesEndWaitsBehindTheLoadingScreen)
     EXPECT_LT(frames.LongestWait(), std::chrono::seconds(TimeoutSeconds) / 2) << frames.Count() << " frames";
     EXPECT_TRUE(UiDriver::IsShown("MainPanel"));
     EXPECT_TRUE(WasLogged("数据空自动存档失败"));
+}
+
+// The town behind the menu that falls an hour on is followed by the next at once, while its upload waits for a store
+// that never answers; the upload is over only after the time-out.
+TEST_F(CloudRestore, TheTownBehindTheMenuDoesNotWaitForItsUpload)
+{
+    LogIn();
+    Until([] { return CosManager::Instance().HasCredentials(); });
+    httplib::Server silent;
+    const int port = silent.bind_to_any_port("127.0.0.1");
+    constexpr int TimeoutSeconds = 2;
+    Engine::Install<ObjectStore>(
+        std::make_unique<S3ObjectStore>(fmt::format("http://127.0.0.1:{}", port), TimeoutSeconds));
+    ExpectError("上传失败 Timeout");
+
+    Skip(3600);
+    const Handle<GameModeDefault> fallen(&GameModeDefault::Running());
+    fallen->GetProcedure<DBattleStageProcedure>().SwitchToState(DBattleStageProcedure::Procedure::战斗失败);
+    const auto began = std::chrono::steady_clock::now();
+    Until([&] { return !fallen && GameModeDefault::Current() && !Manager::GameModeManager::Instance().IsLoading(); });
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(TimeoutSeconds));
+    EXPECT_TRUE(GameModeDefault::Running().Info.IsMainUI);
+    EXPECT_FALSE(WasLogged("数据空自动存档失败"));
+    Until([this] { return WasLogged("数据空自动存档失败"); });
+    EXPECT_TRUE(UiDriver::IsShown("MainPanel"));
 }
 
 // A town that ends behind the menu while a restore waits for the store makes its hourly upload after the restore, of

@@ -207,9 +207,14 @@ Task<> GameModeManager::UnloadMode(bool isBehind)
         LoadingScreen().Close(CloseSeconds);
     }
     Task<> upload = SaveManager::Instance().TryAutoSaveCloudStorage();
+    // A town behind the menu is followed by the next at once, while its upload goes on beside it.
+    if (isBehind) {
+        Spawn(Lifetime::Application(), std::move(upload));
+        co_return;
+    }
     // The frames go on while the automatic upload waits for the store, and the menu comes only after it: the loading
     // screen stays meanwhile.
-    const bool isHeld = !isBehind && !upload.IsDone();
+    const bool isHeld = !upload.IsDone();
     if (isHeld)
         LoadingScreen().Open(true);
     co_await upload;
