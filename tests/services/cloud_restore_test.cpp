@@ -387,6 +387,8 @@ TEST_P(CloudRestoreOnADisk, ThatRefusesItsFilesNamesTheCauseAndChangesNothing)
     RunFor(0.5f);
     Ui.TakePictures(isFull ? "RestoreFailed-Full" : "RestoreFailed-ReadOnly");
     EXPECT_EQ(TopPanel(), "TipsPanel(Clone)") << UiDriver::AllText();
+    // Taking it back removes only what it wrote, and none of the names that it never made is an error.
+    EXPECT_FALSE(WasLogged("Unhandled error"));
     Disk.Empty();
     Disk.SetWritable();
     ExpectUnchanged(stored);

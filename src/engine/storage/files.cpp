@@ -314,7 +314,11 @@ void Remove(const fs::path& file)
 {
     ConfirmLockOf(file);
     std::error_code error;
-    if (!fs::remove(file, error) && error)
+    if (fs::remove(file, error) || !error)
+        return;
+    // A read-only disk refuses to remove even a name that is not there.
+    std::error_code looked;
+    if (fs::symlink_status(file, looked).type() != fs::file_type::not_found)
         Fail("remove", file, error);
 }
 
