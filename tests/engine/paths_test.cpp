@@ -47,6 +47,24 @@ TEST_F(PathsTest, RoutesBendAroundScannedObstaclesAndEndExactly)
     EXPECT_EQ(Route({-2, 0}, {0.3f, 0}).back(), Vec3(0.3f, 0, 0));
 }
 
+TEST_F(PathsTest, AWalkFromBlockedGroundLeavesItTowardsTheEnd)
+{
+    for (int y = 16; y <= 24; ++y) {
+        for (int x = 16; x <= 24; ++x)
+            Finder.Grid.SetWalkable({x, y}, false);
+    }
+    // Near the block's left edge, where the nearest open node lies behind.
+    const Vec2 start = Finder.Grid.PositionOf({17, 20});
+    for (const Vec2& end : {Vec2(4, 0.1f), Vec2(3, -3.5f), Vec2(2, 3)}) {
+        const std::vector<Vec3> route = Route(start, end);
+        ASSERT_GE(route.size(), 2U);
+        EXPECT_EQ(route.front(), Vec3(start, 0));
+        EXPECT_EQ(route.back(), Vec3(end, 0));
+        for (const Vec3& point : route)
+            EXPECT_GE(point.x, start.x) << "it stepped back out of the block";
+    }
+}
+
 TEST_F(PathsTest, WithoutAWayTheRouteIsStraight)
 {
     for (int y = 18; y <= 22; ++y) {

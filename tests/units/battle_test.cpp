@@ -1,4 +1,8 @@
 #include "engine/core/random.h"
+#include "engine/paths/path_finder.h"
+#include "foundation/events/event_manager.h"
+#include "foundation/events/mode_events.h"
+#include "game/buildings/g_build_block_achieve.h"
 #include "game/units/formation/formation_component.h"
 #include "gas/game/tag_lib.h"
 #include "gas/runtime/ability_system_component.h"
@@ -97,6 +101,37 @@ TEST_F(BattleTest, ArmiesFormUpThenFightWithoutHeapsOrIdlers)
     EXPECT_GT(inReach, 100);
     EXPECT_LT(idle, inReach / 5);
     EXPECT_LE(mostOnOneSpot, 2);
+}
+
+TEST_F(BattleTest, RidersLeftStandingOnTheTownsBuildingsRideOutToTheFoe)
+{
+    // A deep enough army reaches back into the town in formation. Two riders freed there stand on the buildings above
+    // and below a street, touching, and the open ground nearest to both is the street between them.
+    StartGame();
+    const Vec2i tile(Mode().GetChengQiang()->XY.x - 2, 3);
+    const Vec3 lower = Place("113", tile).Node().Position();
+    Place("113", tile + Vec2i(0, 1));
+    Event::Bus().TriggerEvent<Event::UpdateAstarEvent>();
+    RunFor(0.5f);
+    const Engine::GridGraph& grid = Mode().AStar->Grid;
+    const Vec2 street = grid.PositionOf(grid.NodeAt(Vec2(lower) + Vec2(0, 0.5f)));
+    const std::array places{street - Vec2(0, 0.25f), street + Vec2(0, 0.25f)};
+    ASSERT_TRUE(grid.IsWalkable(grid.NodeAt(street)));
+    for (const Vec2& place : places)
+        ASSERT_FALSE(grid.IsWalkable(grid.NodeAt(place)));
+
+    const Vec3 foe = PlaceEnemy("301", {Wall().GetPosition().x + 1.5f, street.y}).GetPosition();
+    std::vector<FightCharacterDefault*> riders;
+    for (const Vec2& place : places) {
+        riders.push_back(&MakeFighter("17", {"GangJian", "Ma", "BanJia"}, Player, place));
+        RunTree(*riders.back(), "{Subtree: Parts/Engage}");
+    }
+    std::array<bool, 2> haveReached{};
+    EXPECT_TRUE(RunUntil([&] {
+        for (std::size_t i = 0; i < riders.size(); ++i)
+            haveReached.at(i) |= glm::distance(riders[i]->GetPosition(), foe) < 1;
+        return haveReached[0] && haveReached[1];
+    })) << "they stood where they were, each stepping into the other";
 }
 
 } // namespace

@@ -45,7 +45,9 @@ void RouteSearch::Find(const GridGraph& grid, Vec3 start, Vec3 end, std::vector<
     route = {start, end};
     if (grid.IsClear(start, end))
         return;
-    const Vec2i first = NearestWalkable(grid, start);
+    // A start on blocked ground is left by the way that makes the whole route shortest, not at the open node nearest
+    // to it, which may lie behind. Only a walker that may cross blocked ground stands there at all.
+    const Vec2i first = WithinRing(grid, grid.NodeAt(start));
     const Vec2i goal = NearestWalkable(grid, end);
     if (!Explore(grid, first, goal))
         return;
@@ -56,11 +58,16 @@ void RouteSearch::Find(const GridGraph& grid, Vec3 start, Vec3 end, std::vector<
     _trail.push_back(grid.PositionOf(first));
     std::ranges::reverse(_trail);
 
-    // A point is kept only where the next one cannot be seen from the last corner.
+    // A point is kept only where the next one cannot be seen from the last corner. The way out of blocked ground is
+    // seen from the open node where it ends, and goes there straight.
+    const auto exit = std::ranges::find_if(_trail, [&](Vec2 point) { return grid.IsWalkable(grid.NodeAt(point)); });
+    Vec2 corner = exit == _trail.begin() ? Vec2(start) : *exit;
     route.pop_back();
-    for (std::size_t i = 0; i + 1 < _trail.size(); ++i) {
-        if (!grid.IsClear(route.back(), _trail[i + 1]))
-            route.emplace_back(_trail[i], end.z);
+    for (auto point = exit; point + 1 < _trail.end(); ++point) {
+        if (!grid.IsClear(corner, point[1])) {
+            route.emplace_back(*point, end.z);
+            corner = *point;
+        }
     }
     route.push_back(end);
 }
@@ -87,11 +94,13 @@ bool RouteSearch::Explore(const GridGraph& grid, Vec2i first, Vec2i goal)
         if (best.Cost > VisitOf(grid, node).Cost)
             continue;
 
+        // Blocked ground may be crossed only on the way out of it, so only where the route begins.
+        const bool isLeaving = !grid.IsWalkable(node);
         for (int y = node.y - 1; y <= node.y + 1; ++y) {
             for (int x = node.x - 1; x <= node.x + 1; ++x) {
                 const Vec2i next(x, y);
                 const bool cutsCorner = !grid.IsWalkable({x, node.y}) || !grid.IsWalkable({node.x, y});
-                if (next != WithinRing(grid, next) || !grid.IsWalkable(next) || cutsCorner)
+                if (next != WithinRing(grid, next) || (!isLeaving && (!grid.IsWalkable(next) || cutsCorner)))
                     continue;
                 const int cost = best.Cost + CostBetween(node, next);
                 Visit& visit = VisitOf(grid, next);
