@@ -58,8 +58,9 @@ void RouteSearch::Find(const GridGraph& grid, Vec3 start, Vec3 end, std::vector<
     _trail.push_back(grid.PositionOf(first));
     std::ranges::reverse(_trail);
 
-    // A point is kept only where the next one cannot be seen from the last corner. The way out of blocked ground is
-    // seen from the open node where it ends, and goes there straight.
+    // A point is kept only where the next one cannot be seen from the last corner. A walk from blocked ground looks out
+    // from the open node where it leaves it and heads from its start straight for the first corner beyond, so that two
+    // walkers on either side of one street do not both make for the node between them.
     const auto exit = std::ranges::find_if(_trail, [&](Vec2 point) { return grid.IsWalkable(grid.NodeAt(point)); });
     Vec2 corner = exit == _trail.begin() ? Vec2(start) : *exit;
     route.pop_back();
