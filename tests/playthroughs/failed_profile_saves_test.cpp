@@ -291,144 +291,187 @@ void GiveCurrency(ProfileWrites& test)
 
 const std::string Research = "TechOutsiderItem[援军]/研究";
 
-INSTANTIATE_TEST_SUITE_P(
-    , FailedProfileSaves,
-    testing::Combine(
-        testing::Values(Writer{"Settlement",
-                               [](ProfileWrites& test) {
-                                   test.LaunchAsVeteran();
-                                   test.StartGame();
-                                   Settle(test);
-                               },
-                               [](ProfileWrites& test) {
-                                   test.Ui.TapText("领取双倍奖励");
-                                   test.Ui.WaitUntilShown("MainPanel");
-                               },
-                               [](ProfileWrites& test) {
-                                   EXPECT_EQ(test.Purse(), std::pair(15, 20));
-                                   EXPECT_EQ(test.Profile().GetBestRongYuLevel().GetOr("D1"), 5);
-                                   EXPECT_FALSE(SaveManager::Instance().Saves[1]) << "a run settled on disk is gone";
-                               }},
-                        Writer{"DailyGift", [](ProfileWrites& test) { test.LaunchAsVeteran(); },
-                               [](ProfileWrites& test) {
-                                   test.Ui.Tap("DailyGift/Claim");
-                                   EXPECT_TRUE(UiDriver::IsShown("MessageBoxPanel")) << "the confirmation lies beneath";
-                               },
-                               [](ProfileWrites& test) {
-                                   EXPECT_EQ(test.Purse(), std::pair(10, 12));
-                                   EXPECT_EQ(test.Profile().GetMeiRiLiBaoValue().ClaimsLeft,
-                                             AppSaveManager::GiftsPerDay - 1);
-                               },
-                               [](ProfileWrites& test) { test.Ui.TapText("确认"); }},
-                        Writer{"Research",
-                               [](ProfileWrites& test) {
-                                   GiveCurrency(test);
-                                   test.Ui.TapText("研究");
-                               },
-                               [](ProfileWrites& test) { test.Ui.Tap(Research); },
-                               [](ProfileWrites& test) {
-                                   EXPECT_TRUE(Tools::Has(test.Profile().GetTechOutsiders(), "援军"));
-                               },
-                               [](ProfileWrites& test) { test.Ui.Tap("TechsOutsiderPanel/close"); }},
-                        Writer{"ResearchReset",
-                               [](ProfileWrites& test) {
-                                   GiveCurrency(test);
-                                   test.Ui.TapText("研究");
-                                   test.Ui.Tap(Research);
-                               },
-                               [](ProfileWrites& test) {
-                                   test.Ui.Tap("TechsOutsiderPanel/Reset");
-                                   test.Ui.Tap("MessageBoxPanel/Line1/Button");
-                               },
-                               [](ProfileWrites& test) {
-                                   EXPECT_FALSE(Tools::Has(test.Profile().GetTechOutsiders(), "援军"));
-                                   EXPECT_EQ(test.Purse(), std::pair(1005, 1010));
-                               },
-                               [](ProfileWrites& test) { test.Ui.Tap("TechsOutsiderPanel/close"); }},
-                        Writer{"Skin",
-                               [](ProfileWrites& test) {
-                                   GiveCurrency(test);
-                                   test.Ui.TapText("皮肤");
-                               },
-                               [](ProfileWrites& test) { test.Ui.Tap("StrengthenSkinItem/Buy"); },
-                               [](ProfileWrites& test) { EXPECT_FALSE(test.Profile().GetStrengthenSkins().empty()); },
-                               [](ProfileWrites& test) { test.Ui.Tap("StrengthenSkinPanel/Close"); }},
-                        Writer{"AchievementReward",
-                               [](ProfileWrites& test) {
-                                   test.LaunchAsVeteran();
-                                   test.Ui.TapText("成就");
-                               },
-                               [](ProfileWrites& test) { test.Ui.Tap("AchievementPanel/Reward"); },
-                               [](ProfileWrites& test) {
-                                   EXPECT_TRUE(Tools::Has(test.Profile().GetAchievementReceives(), "01_初出茅庐"));
-                                   EXPECT_EQ(test.Purse(), std::pair(15, 15));
-                               },
-                               [](ProfileWrites& test) { test.Ui.Tap("AchievementPanel/Close"); }},
-                        // Earned by the menu's town while the start is loading.
-                        Writer{"AchievementEarned",
-                               [](ProfileWrites& test) {
-                                   ProfileWrites::WriteVeteran();
-                                   AppSaveData profile = ProfileWrites::StoredProfile();
-                                   profile.Achievements.reset();
-                                   SaveManager::Instance().AppSaveDataFile(Engine::ToJsonText(profile));
-                                   test.BeginLaunch();
-                               },
-                               [](ProfileWrites& test) { test.FinishLoading(); },
-                               [](ProfileWrites& test) {
-                                   EXPECT_TRUE(Tools::Has(test.Profile().GetAchievements(), "01_初出茅庐"));
-                               }},
-                        Writer{"UpdateNotice",
-                               [](ProfileWrites& test) {
-                                   ProfileWrites::WriteVeteran();
-                                   AppSaveData profile = ProfileWrites::StoredProfile();
-                                   profile.UpdateVersion = "0.9";
-                                   SaveManager::Instance().AppSaveDataFile(Engine::ToJsonText(profile));
-                                   test.BeginLaunch();
-                               },
-                               [](ProfileWrites& test) {
-                                   test.FinishLoading();
-                                   EXPECT_TRUE(UiDriver::IsShown("AppUpdateBoxPanel")) << "the notes lie beneath";
-                               },
-                               [](ProfileWrites& test) {
-                                   EXPECT_EQ(test.Profile().Data.UpdateVersion, std::string(AppVersion()));
-                                   EXPECT_FALSE(UiDriver::IsShown("AppUpdateBoxPanel"));
-                               },
-                               [](ProfileWrites& test) { test.Ui.TapText("我知道了"); }},
-                        Writer{"TutorialLeftFromItsWelcome", [](ProfileWrites& test) { test.AwaitTutorialWelcome(); },
-                               [](ProfileWrites& test) {
-                                   test.Ui.TapText("跳过教程");
-                                   test.Ui.TapText("跳过教程");
-                                   test.Ui.WaitUntilShown("MainPanel");
-                               },
-                               [](ProfileWrites& test) { EXPECT_TRUE(test.Profile().GetIsTutorialSuccess()); }},
-                        Writer{"TutorialSkippedFromItsSettings", OpenTutorialSettings,
-                               [](ProfileWrites& test) {
-                                   test.Ui.TapText("跳过教程");
-                                   test.Ui.WaitUntilShown("MainPanel");
-                               },
-                               [](ProfileWrites& test) { EXPECT_TRUE(test.Profile().GetIsTutorialSuccess()); }},
-                        Writer{"Volume",
-                               [](ProfileWrites& test) {
-                                   test.LaunchAsVeteran();
-                                   test.Ui.TapText("设置");
-                                   test.Ui.Drag("Music/Slider", "Music/Icon");
-                               },
-                               [](ProfileWrites& test) { test.Ui.Tap("SettingOutsiderPanel/Close"); },
-                               [](ProfileWrites& test) { EXPECT_EQ(test.Profile().GetBgmVolume(), 0); }},
-                        Writer{"WorkerPriorities",
-                               [](ProfileWrites& test) {
-                                   test.LaunchAsVeteran();
-                                   test.StartGame();
-                                   test.Ui.Tap("GameModeDefaultPanel/FenPei");
-                                   test.Ui.TapText("切换");
-                               },
-                               [](ProfileWrites& test) { test.Ui.TapText("全局保存"); },
-                               [](ProfileWrites& test) { EXPECT_FALSE(test.Profile().GetBuildAllocInts().empty()); }}),
-        testing::Values(Then::NextSave, Then::Quit)),
-    [](const auto& row) {
-        return std::string(std::get<0>(row.param).Name) +
-               (std::get<1>(row.param) == Then::NextSave ? "_ThenTheNextSave" : "_ThenTheQuit");
-    });
+/// Every place that writes the profile, as the player reaches it.
+std::vector<Writer> ProfileWriters()
+{
+    return {
+        Writer{"Settlement",
+               [](ProfileWrites& test) {
+                   test.LaunchAsVeteran();
+                   test.StartGame();
+                   Settle(test);
+               },
+               [](ProfileWrites& test) {
+                   test.Ui.TapText("领取双倍奖励");
+                   test.Ui.WaitUntilShown("MainPanel");
+               },
+               [](ProfileWrites& test) {
+                   EXPECT_EQ(test.Purse(), std::pair(15, 20));
+                   EXPECT_EQ(test.Profile().GetBestRongYuLevel().GetOr("D1"), 5);
+                   EXPECT_FALSE(SaveManager::Instance().Saves[1]) << "a run settled on disk is gone";
+               }},
+        Writer{"DailyGift", [](ProfileWrites& test) { test.LaunchAsVeteran(); },
+               [](ProfileWrites& test) {
+                   test.Ui.Tap("DailyGift/Claim");
+                   EXPECT_TRUE(UiDriver::IsShown("MessageBoxPanel")) << "the confirmation lies beneath";
+               },
+               [](ProfileWrites& test) {
+                   EXPECT_EQ(test.Purse(), std::pair(10, 12));
+                   EXPECT_EQ(test.Profile().GetMeiRiLiBaoValue().ClaimsLeft, AppSaveManager::GiftsPerDay - 1);
+               },
+               [](ProfileWrites& test) { test.Ui.TapText("确认"); }},
+        Writer{"Research",
+               [](ProfileWrites& test) {
+                   GiveCurrency(test);
+                   test.Ui.TapText("研究");
+               },
+               [](ProfileWrites& test) { test.Ui.Tap(Research); },
+               [](ProfileWrites& test) { EXPECT_TRUE(Tools::Has(test.Profile().GetTechOutsiders(), "援军")); },
+               [](ProfileWrites& test) { test.Ui.Tap("TechsOutsiderPanel/close"); }},
+        Writer{"ResearchReset",
+               [](ProfileWrites& test) {
+                   GiveCurrency(test);
+                   test.Ui.TapText("研究");
+                   test.Ui.Tap(Research);
+               },
+               [](ProfileWrites& test) {
+                   test.Ui.Tap("TechsOutsiderPanel/Reset");
+                   test.Ui.Tap("MessageBoxPanel/Line1/Button");
+               },
+               [](ProfileWrites& test) {
+                   EXPECT_FALSE(Tools::Has(test.Profile().GetTechOutsiders(), "援军"));
+                   EXPECT_EQ(test.Purse(), std::pair(1005, 1010));
+               },
+               [](ProfileWrites& test) { test.Ui.Tap("TechsOutsiderPanel/close"); }},
+        Writer{"Skin",
+               [](ProfileWrites& test) {
+                   GiveCurrency(test);
+                   test.Ui.TapText("皮肤");
+               },
+               [](ProfileWrites& test) { test.Ui.Tap("StrengthenSkinItem/Buy"); },
+               [](ProfileWrites& test) { EXPECT_FALSE(test.Profile().GetStrengthenSkins().empty()); },
+               [](ProfileWrites& test) { test.Ui.Tap("StrengthenSkinPanel/Close"); }},
+        Writer{"AchievementReward",
+               [](ProfileWrites& test) {
+                   test.LaunchAsVeteran();
+                   test.Ui.TapText("成就");
+               },
+               [](ProfileWrites& test) { test.Ui.Tap("AchievementPanel/Reward"); },
+               [](ProfileWrites& test) {
+                   EXPECT_TRUE(Tools::Has(test.Profile().GetAchievementReceives(), "01_初出茅庐"));
+                   EXPECT_EQ(test.Purse(), std::pair(15, 15));
+               },
+               [](ProfileWrites& test) { test.Ui.Tap("AchievementPanel/Close"); }},
+        // Earned by the menu's town while the start is loading.
+        Writer{"AchievementEarned",
+               [](ProfileWrites& test) {
+                   ProfileWrites::WriteVeteran();
+                   AppSaveData profile = ProfileWrites::StoredProfile();
+                   profile.Achievements.reset();
+                   SaveManager::Instance().AppSaveDataFile(Engine::ToJsonText(profile));
+                   test.BeginLaunch();
+               },
+               [](ProfileWrites& test) { test.FinishLoading(); },
+               [](ProfileWrites& test) { EXPECT_TRUE(Tools::Has(test.Profile().GetAchievements(), "01_初出茅庐")); }},
+        Writer{"UpdateNotice",
+               [](ProfileWrites& test) {
+                   ProfileWrites::WriteVeteran();
+                   AppSaveData profile = ProfileWrites::StoredProfile();
+                   profile.UpdateVersion = "0.9";
+                   SaveManager::Instance().AppSaveDataFile(Engine::ToJsonText(profile));
+                   test.BeginLaunch();
+               },
+               [](ProfileWrites& test) {
+                   test.FinishLoading();
+                   EXPECT_TRUE(UiDriver::IsShown("AppUpdateBoxPanel")) << "the notes lie beneath";
+               },
+               [](ProfileWrites& test) {
+                   EXPECT_EQ(test.Profile().Data.UpdateVersion, std::string(AppVersion()));
+                   EXPECT_FALSE(UiDriver::IsShown("AppUpdateBoxPanel"));
+               },
+               [](ProfileWrites& test) { test.Ui.TapText("我知道了"); }},
+        Writer{"TutorialLeftFromItsWelcome", [](ProfileWrites& test) { test.AwaitTutorialWelcome(); },
+               [](ProfileWrites& test) {
+                   test.Ui.TapText("跳过教程");
+                   test.Ui.TapText("跳过教程");
+                   test.Ui.WaitUntilShown("MainPanel");
+               },
+               [](ProfileWrites& test) { EXPECT_TRUE(test.Profile().GetIsTutorialSuccess()); }},
+        Writer{"TutorialSkippedFromItsSettings", OpenTutorialSettings,
+               [](ProfileWrites& test) {
+                   test.Ui.TapText("跳过教程");
+                   test.Ui.WaitUntilShown("MainPanel");
+               },
+               [](ProfileWrites& test) { EXPECT_TRUE(test.Profile().GetIsTutorialSuccess()); }},
+        Writer{"Volume",
+               [](ProfileWrites& test) {
+                   test.LaunchAsVeteran();
+                   test.Ui.TapText("设置");
+                   test.Ui.Drag("Music/Slider", "Music/Icon");
+               },
+               [](ProfileWrites& test) { test.Ui.Tap("SettingOutsiderPanel/Close"); },
+               [](ProfileWrites& test) { EXPECT_EQ(test.Profile().GetBgmVolume(), 0); }},
+        Writer{"WorkerPriorities",
+               [](ProfileWrites& test) {
+                   test.LaunchAsVeteran();
+                   test.StartGame();
+                   test.Ui.Tap("GameModeDefaultPanel/FenPei");
+                   test.Ui.TapText("切换");
+               },
+               [](ProfileWrites& test) { test.Ui.TapText("全局保存"); },
+               [](ProfileWrites& test) { EXPECT_FALSE(test.Profile().GetBuildAllocInts().empty()); }}};
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailedProfileSaves,
+                         testing::Combine(testing::ValuesIn(ProfileWriters()),
+                                          testing::Values(Then::NextSave, Then::Quit)),
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).Name) +
+                                    (std::get<1>(row.param) == Then::NextSave ? "_ThenTheNextSave" : "_ThenTheQuit");
+                         });
+
+/// Every file below the folder, with its bytes.
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> stored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        stored[entry.path().lexically_relative(folder).string()] =
+            entry.is_regular_file() ? Files::Read(entry.path()) : "";
+    return stored;
+}
+
+class MovedFolderSaves : public ProfileWrites, public testing::WithParamInterface<Writer> {};
+
+// The data folder moved away, and one made at its path with copies of the profile and the settings, as a sync client
+// may leave it: each writer's save is told on top as one that the moved folder refused, and neither it nor the quit
+// writes a byte there, or into the folder where it went.
+TEST_P(MovedFolderSaves, AreToldOnTopAndWriteNothingAnywhere)
+{
+    namespace fs = std::filesystem;
+    const Writer& writer = GetParam();
+    writer.Prepare(*this);
+    const fs::path moved = fs::path(DataFolder()) += ".old";
+    fs::rename(DataFolder(), moved);
+    fs::create_directory(DataFolder());
+    for (const char* file : {"SaveManager_AppSave.config", Engine::Preferences::FileName})
+        if (fs::exists(moved / file))
+            fs::copy_file(moved / file, DataFolder() / file);
+    const auto found = FilesIn(DataFolder());
+    const auto away = FilesIn(moved);
+    ExpectError("was moved or replaced");
+
+    writer.Write(*this);
+    ExpectNoticeOnTop(
+        fmt::format("保存失败：存档文件夹 {} 已被移动或替换，本次没有写入。请重新启动游戏", DataFolder().string()),
+        fmt::format("FolderMoved-{}", writer.Name));
+    writer.Leave(*this);
+    Engine::Scene::Current().NotifyQuit();
+    EXPECT_EQ(FilesIn(DataFolder()), found) << "the folder found at the path";
+    EXPECT_EQ(FilesIn(moved), away) << "the folder moved away";
+}
+
+INSTANTIATE_TEST_SUITE_P(, MovedFolderSaves, testing::ValuesIn(ProfileWriters()),
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 /// When the rewards of a settled run reach the disk, against what the player did meanwhile.
 enum class TakenUp { AndPlayed, AndLeft };
