@@ -150,7 +150,7 @@ TEST_F(OnlineScreens, ARestoreThatAFileStandsInTheWayOfNamesIt)
 }
 
 // What lies at the folder's path once the game's own folder was moved away may be another copy's: it is neither sent
-// nor written over by a restore.
+// nor written over by a restore, and the server counts no restore.
 TEST_F(OnlineScreens, NoTransferTakesOrFillsAFolderFoundWhereTheGamesOwnWas)
 {
     namespace fs = std::filesystem;
@@ -191,6 +191,8 @@ TEST_F(OnlineScreens, NoTransferTakesOrFillsAFolderFoundWhereTheGamesOwnWas)
     EXPECT_EQ(SaveFailureText(), told("读取存档失败"));
     Ui.Tap("SaveFailedPanel/Ok");
     EXPECT_EQ(files(), before);
+    // A restore that could write nothing costs none of the day's restores.
+    EXPECT_EQ(server.CountOf("uploadReaderToCloudStorage"), 0);
     fs::remove_all(DataFolder());
     fs::rename(moved, DataFolder());
 }

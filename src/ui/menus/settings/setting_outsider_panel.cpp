@@ -1,6 +1,7 @@
 #include "ui/menus/settings/setting_outsider_panel.h"
 
 #include "engine/core/log.h"
+#include "engine/storage/files.h"
 #include "services/app.h"
 #include "services/cos_manager.h"
 #include "services/net/quenlo.h"
@@ -65,6 +66,8 @@ Task<> Upload()
 Task<> Restore()
 {
     const auto path = UserManager::Instance().CloudPackagePath();
+    // A folder found where the game's own was takes none of the restore, which the server would count all the same.
+    Engine::Files::FolderLock::Confirm(Engine::Files::DataFolder());
     if (path)
         co_await App::ApiUploadReaderToCloudStorage();
     std::string refusal;
