@@ -453,6 +453,18 @@ TEST_F(StorageTest, AFolderSpeltInAnotherWayIsTheLockedOne)
         EXPECT_TRUE(Files::FolderLock::IsHeld(written));
         EXPECT_TRUE(Files::CanWriteIn(written));
     }
+    // A ".." after a link leads up from where the link leads, which the name alone does not tell.
+    fs::create_directories(DataFolder() / "deep" / "inner");
+    fs::create_directories(DataFolder() / "deep" / "saves");
+    fs::create_directory_symlink("deep/inner", DataFolder() / "far");
+    const fs::path above = DataFolder() / "far" / ".." / "saves";
+    {
+        const Files::FolderLock lock(above);
+        ASSERT_EQ(lock.GetState(), Files::FolderLock::State::Held);
+        EXPECT_NO_THROW(Files::Write(above / "slot.save", "beside the link's end"));
+        EXPECT_EQ(Files::Read(DataFolder() / "deep" / "saves" / "slot.save"), "beside the link's end");
+        EXPECT_TRUE(Files::FolderLock::IsHeld(above));
+    }
     fs::current_path(cwd);
 }
 

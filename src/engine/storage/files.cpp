@@ -626,6 +626,7 @@ bool IsWithin(const fs::path& spelling, const fs::path& folder)
 FolderLock::FolderLock(fs::path folder) : _folder(std::move(folder)), _spelling(SpellingOf(_folder))
 {
     std::error_code ignored;
+    _absolute = fs::absolute(_folder, ignored);
     fs::create_directories(_folder, ignored);
     {
         const std::lock_guard held(Draws().Lock);
@@ -721,7 +722,7 @@ void FolderLock::ConfirmInPlace(const fs::path& folder) const
     if (!_isFolderKnown || !IsWithin(SpellingOf(folder), _spelling))
         return;
     struct stat status {};
-    if (::stat(_spelling.c_str(), &status) == 0 && IsSame(status, _folderDevice, _folderInode))
+    if (::stat(_absolute.c_str(), &status) == 0 && IsSame(status, _folderDevice, _folderInode))
         return;
     throw FolderMovedError(
         fmt::format("cannot write in {}: the folder locked there at the start was moved or replaced", _folder.string()),

@@ -205,6 +205,9 @@ private:
     std::filesystem::path _folder;
     /// The folder's name made absolute and normal, by which a write below it is known for one meant for this folder.
     std::filesystem::path _spelling;
+    /// The folder's name made absolute only, which leads where the name given does: a ".." after a link leads up from
+    /// where the link leads, and not from the link.
+    std::filesystem::path _absolute;
     std::string _name;
     std::filesystem::path _blocker;
     int _descriptor = -1;
