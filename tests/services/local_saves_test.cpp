@@ -14,6 +14,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <cstring>
+
 using Engine::Preferences;
 namespace Files = Engine::Files;
 
@@ -102,6 +105,39 @@ TEST_F(LocalSaves, ASaveThatCannotBeWrittenFailsAndListsNothing)
     std::filesystem::create_directory(DataFolder() / "SaveManager_Save_1.save");
     EXPECT_THROW(Slots().SaveDataFile(1, "run", "title"), Engine::IoError);
     EXPECT_FALSE(Slots().Saves[1]);
+}
+
+// What the system said of a file, in the player's words, told of the file that they know and not of the copy that a
+// write or a kept run makes beside it. A quota cannot be set on every disk, so its error is made here.
+TEST_F(LocalSaves, AFailedWriteNamesItsCauseAndThePlayersFile)
+{
+    Launch();
+    using enum Files::SystemError::Act;
+    const std::filesystem::path slot = DataFolder() / "SaveManager_Save_1.save";
+    const std::filesystem::path profile = DataFolder() / "SaveManager_AppSave.config";
+    const std::filesystem::path beside = DataFolder() / Files::OwnName(slot, "new");
+    const std::filesystem::path kept = DataFolder() / Files::OwnName(profile, "old");
+    const struct {
+        std::filesystem::path File;
+        Files::SystemError::Act Doing;
+        int Code;
+        std::string Told;
+    } cases[] = {
+        {beside, Writing, ENOSPC, fmt::format("磁盘已满，{} 无法写入。请腾出磁盘空间后再试", slot.string())},
+        {kept, Writing, EDQUOT, fmt::format("磁盘配额已用完，{} 无法写入。请腾出磁盘空间后再试", profile.string())},
+        {slot, Removing, EROFS,
+         fmt::format("磁盘是只读的，{} 无法删除。请检查存档所在的磁盘是否被设为只读", slot.string())},
+        {profile, Reading, EACCES, fmt::format("没有读取 {} 的权限。请检查存档文件夹的权限", profile.string())},
+        {beside, Writing, EPERM, fmt::format("没有写入 {} 的权限。请检查存档文件夹的权限", slot.string())},
+        {slot, Writing, EIO, fmt::format("{} 无法写入：{}", slot.string(), std::strerror(EIO))},
+    };
+    for (const auto& [file, doing, code, told] : cases) {
+        SCOPED_TRACE(told);
+        EXPECT_EQ(SaveManager::FailureText(Files::SystemError("refused", file, doing, code)), "保存失败：" + told);
+        // A folder that could not be synced after the file was put in place tells the same of it.
+        EXPECT_EQ(SaveManager::FailureText(Files::NotDurableError("unsynced", file, doing, code), "自动保存失败"),
+                  "自动保存失败：" + told);
+    }
 }
 
 // A list whose folder cannot be synced is in place all the same. A save or a removal that fails there takes its slot
