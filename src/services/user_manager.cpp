@@ -188,7 +188,12 @@ bool UserManager::HasShownRatePopup()
     return Preferences::GetInt(KEY_HAS_SHOWN_RATE_POPUP) == 1;
 }
 
+// Asked once more at a later start, where the disk kept it out: nothing else hangs on it.
 void UserManager::SetHasShownRatePopup(bool hasShown)
 {
-    Preferences::SetInt(KEY_HAS_SHOWN_RATE_POPUP, hasShown ? 1 : 0);
+    try {
+        Preferences::SetInt(KEY_HAS_SHOWN_RATE_POPUP, hasShown ? 1 : 0);
+    } catch (const Engine::IoError& error) {
+        Log::Error("[UserManager][HasShownRatePopup] 评价请求的记录保存失败 {}", error.what());
+    }
 }

@@ -1,6 +1,7 @@
 #include "engine/core/fields.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/screen.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/widgets/graphic.h"
 #include "game/flow/d_battle_stage_procedure.h"
@@ -295,6 +296,21 @@ TEST_F(MainMenu, TheGuidedTaskLeadsThroughTheFirstResearchBackToTheGame)
 
     Launch();
     EXPECT_FALSE(UiDriver::IsShown("MessageBoxPanel2"));
+}
+
+// The settings that would note it cannot be written: the request is made all the same, and the failure is logged as
+// the failed save that it is.
+TEST_F(MainMenu, AsksForARatingThatTheDiskCannotNote)
+{
+    SaveManager::Instance().SaveDataFile(0, "{}", "");
+    Engine::Preferences::SetFloat(UserManager::KEY_TOTAL_PLAY_TIME, 7200);
+    Launch();
+    ASSERT_EQ(UiDriver::Text("AppUpdateBoxPanel/Title"), "更新公告");
+    const Engine::Files::FolderSyncs failing(DataFolder() / Engine::Preferences::FileName);
+    ExpectError("评价请求的记录保存失败");
+    Launch();
+    EXPECT_EQ(UiDriver::Text("MessageBoxPanel/Title"), "支持作者");
+    EXPECT_FALSE(WasLogged("Unhandled error"));
 }
 
 } // namespace
