@@ -103,6 +103,8 @@ bool AppSaveManager::TrySave()
         isSaved = true;
     } catch (const Engine::DataError& refusal) {
         Log::Error("[AppSaveManager][Save] 局外存档下次无法读取，未写入，原文件保留 {}", refusal.what());
+        // No disk refused it: the game itself kept out what its next start would take for damage.
+        failure = "保存失败：局外存档中有下次启动无法读取的内容，本次没有写入，原来的局外存档保留";
     } catch (const std::exception& error) {
         Log::Error("[AppSaveManager][Save] 局外存档保存失败 {}", error.what());
         failure = SaveManager::FailureText(error);

@@ -280,7 +280,7 @@ TEST_P(UnwritableProfiles, AreNotWrittenOverTheFileAndAreTold)
     ExpectError("局外存档下次无法读取");
     Ui.TapText("设置");
     Ui.Tap("SettingOutsiderPanel/Close");
-    EXPECT_EQ(SaveFailureText(), "保存失败");
+    EXPECT_EQ(SaveFailureText(), "保存失败：局外存档中有下次启动无法读取的内容，本次没有写入，原来的局外存档保留");
     EXPECT_EQ(Files::Read(File()), stored);
 
     Launch();

@@ -85,7 +85,7 @@ TEST_F(DeveloperAids, ACompletedTutorialThatCannotBeWrittenIsTold)
     profile.GetTechOutsiders().push_back("没有的研究");
     ExpectError("局外存档下次无法读取");
     Press("完成新手教程");
-    EXPECT_EQ(SaveFailureText(), "保存失败");
+    EXPECT_EQ(SaveFailureText(), "保存失败：局外存档中有下次启动无法读取的内容，本次没有写入，原来的局外存档保留");
     EXPECT_TRUE(profile.GetIsTutorialSuccess());
     EXPECT_EQ(SaveManager::Instance().ReadAppSaveFile(), stored);
 }
