@@ -46,6 +46,8 @@ EngineFixture::~EngineFixture()
         EXPECT_TRUE(expectation.IsMet) << "no error was logged that holds: " << expectation.Text;
     std::error_code ignored;
     std::filesystem::remove_all(_dataFolder, ignored);
+    // Where a test moved the folder away beneath the game, as a sync client may.
+    std::filesystem::remove_all(std::filesystem::path(_dataFolder) += ".old", ignored);
 }
 
 void EngineFixture::RestartEngine(std::uint64_t seed)
