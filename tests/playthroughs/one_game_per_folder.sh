@@ -2,55 +2,15 @@
 # Starts the real program twice on one data folder: the second must say that the game is running, change nothing
 # there and fail; once the first is killed, a new start plays, and clears what a write of the game's left.
 # Usage, on a display of its own: xvfb-run one_game_per_folder.sh [EMULATOR...] PROGRAM
-set -euo pipefail
+set -Eeuo pipefail
 
-# The program may follow an emulator that runs it.
-readonly program=("$@")
 readonly patience=240
-readonly home=$(mktemp -d)
+source "$(dirname "$0")/real_copies.sh"
 # Where the game keeps its files when no folder is named.
 readonly data=$home/tarnholm
 readonly running="游戏已在运行，并在使用存档文件夹"
 first=
 trap '[[ -z $first ]] || kill -KILL "$first" 2>/dev/null; rm -rf "$home"' EXIT
-
-fail() {
-    echo "FAILED: $1" >&2
-    for log in "$home"/*.log; do
-        echo "--- $log" >&2
-        cat "$log" >&2
-    done
-    exit 1
-}
-
-# Mesa leaks, which is not the game's doing.
-export ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=$home/config
-
-# Starts a copy in the background, with its standard error in that log. In a session of its own, since the first one
-# is held stopped while others start: the system hangs up the stopped processes of a group that loses its last parent
-# outside it, as this script's does where whatever started the tests goes on without waiting for them.
-start() {
-    local log=$1
-    shift
-    setsid "${program[@]}" "$@" --seed 1 2>"$home/$log.log" &
-}
-
-# Waits until the copy of that process id has opened its window, and answers the window.
-window_of() {
-    local game=$1 found
-    # Without --all, any window of that name would do, the other copy's too.
-    until found=$(xdotool search --all --onlyvisible --pid "$game" --name '^Tarnholm$' 2>/dev/null); do
-        kill -0 "$game" 2>/dev/null || fail "the program $game ended before its window opened"
-        ((SECONDS < patience)) || fail "out of time before the window of $game opened"
-        sleep 0.2
-    done
-    echo "$found"
-}
-
-# Every entry below the folder, with its kind, size, time and bytes.
-survey() {
-    (cd "$data" && find . -printf '%p %y %s %T@ %l\n' | sort && find . -type f -print0 | sort -z | xargs -0 sha256sum)
-}
 
 # A second copy, which must fail at once with the one line that says why, naming the folder as it was given.
 expect_refused() {
@@ -62,9 +22,7 @@ expect_refused() {
     fi
 }
 
-start first --data-dir "$data"
-first=$!
-window_of "$first" >/dev/null
+start_copy first first
 # Held still, so that whatever changes in the folder from now on is the second copy's doing.
 sleep 1
 kill -STOP "$first"
@@ -80,9 +38,11 @@ DISPLAY= expect_refused "$data" --data-dir "$data"
 DISPLAY= expect_refused "$home/./tarnholm/" --data-dir "$home/./tarnholm/"
 
 # With a display, the player is told in the game's window, which stays until the player has read it and pressed 退出.
-start second --data-dir "$data"
+# In a session of its own, as any copy: the first one is held stopped.
+setsid "${program[@]}" --data-dir "$data" --seed 1 2>"$home/second.log" &
 second=$!
-box=$(window_of "$second")
+repeat_until "its window opened" "$second" find_window "$second"
+box=$window
 sleep 2
 kill -0 "$second" 2>/dev/null || fail "the second copy did not wait for the player"
 [[ -z ${TARNHOLM_PICTURES:-} ]] || import -window root "$TARNHOLM_PICTURES/second_copy.png"
@@ -103,16 +63,9 @@ grep -q "$running" "$home/second.log" || fail "the second copy did not say why o
 kill -KILL "$first"
 wait "$first" 2>/dev/null || true
 first=
-start third --data-dir "$data"
-first=$!
-window_of "$first" >/dev/null
-until [[ ! -e $data/$in_flight ]]; do
-    kill -0 "$first" 2>/dev/null || fail "the new start ended"
-    ((SECONDS < patience)) || fail "out of time before the new start cleared what the killed one left"
-    sleep 0.2
-done
+start_copy first third
+repeat_until "the new start cleared what the killed one left" "$first" test ! -e "$data/$in_flight"
 [[ $(cat "$data/SaveManager_Save_1.save.old") == "a copy the player keeps" ]] || fail "the player's copy is gone"
-kill -TERM "$first"
-wait "$first" || fail "the new start answered SIGTERM with the exit status $?"
+quit "$first"
 first=
-! grep -Eq '^[0-9:]+ error ' "$home/third.log" || fail "the new start logged an error"
+logged_no_error third || fail "the new start logged an error"
