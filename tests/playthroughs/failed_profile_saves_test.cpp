@@ -77,6 +77,15 @@ public:
 
     void Unblock() { std::filesystem::remove_all(File()); }
 
+    /// Leaves on disk the profile of a veteran, as `change` leaves it.
+    static void WriteChangedVeteran(const std::function<void(AppSaveData&)>& change)
+    {
+        WriteVeteran();
+        AppSaveData profile = StoredProfile();
+        change(profile);
+        SaveManager::Instance().AppSaveDataFile(Engine::ToJsonText(profile));
+    }
+
     /// A launch held back once the profile has been read, as a start that is still loading.
     void BeginLaunch()
     {
@@ -96,11 +105,10 @@ public:
     /// not follow the tutorial.
     void AwaitTutorialWelcome()
     {
-        WriteVeteran();
-        AppSaveData profile = StoredProfile();
-        profile.IsTutorialSuccess = false;
-        profile.Achievements.reset();
-        SaveManager::Instance().AppSaveDataFile(Engine::ToJsonText(profile));
+        WriteChangedVeteran([](AppSaveData& profile) {
+            profile.IsTutorialSuccess = false;
+            profile.Achievements.reset();
+        });
         RestartEngine(Seed);
         LaunchGame();
         Ui.WaitFor([] {
@@ -365,20 +373,14 @@ std::vector<Writer> ProfileWriters()
         // Earned by the menu's town while the start is loading.
         Writer{"AchievementEarned",
                [](ProfileWrites& test) {
-                   ProfileWrites::WriteVeteran();
-                   AppSaveData profile = ProfileWrites::StoredProfile();
-                   profile.Achievements.reset();
-                   SaveManager::Instance().AppSaveDataFile(Engine::ToJsonText(profile));
+                   ProfileWrites::WriteChangedVeteran([](AppSaveData& profile) { profile.Achievements.reset(); });
                    test.BeginLaunch();
                },
                [](ProfileWrites& test) { test.FinishLoading(); },
                [](ProfileWrites& test) { EXPECT_TRUE(Tools::Has(test.Profile().GetAchievements(), "01_初出茅庐")); }},
         Writer{"UpdateNotice",
                [](ProfileWrites& test) {
-                   ProfileWrites::WriteVeteran();
-                   AppSaveData profile = ProfileWrites::StoredProfile();
-                   profile.UpdateVersion = "0.9";
-                   SaveManager::Instance().AppSaveDataFile(Engine::ToJsonText(profile));
+                   ProfileWrites::WriteChangedVeteran([](AppSaveData& profile) { profile.UpdateVersion = "0.9"; });
                    test.BeginLaunch();
                },
                [](ProfileWrites& test) {

@@ -694,6 +694,27 @@ private:
     std::vector<Clock::time_point> _times;
 };
 
+/// The game's store while it lives: bound and listening, so that the system accepts each connection, but never served.
+struct SilentStore {
+    static constexpr int TimeoutSeconds = 2;
+    static constexpr std::chrono::seconds Timeout{TimeoutSeconds};
+    httplib::Server Socket;
+
+    SilentStore()
+    {
+        const int port = Socket.bind_to_any_port("127.0.0.1");
+        Engine::Install<ObjectStore>(
+            std::make_unique<S3ObjectStore>(fmt::format("http://127.0.0.1:{}", port), TimeoutSeconds));
+    }
+};
+
+/// The wait since `began` lasted the silent store's time-out, and no frame was kept waiting for half of it.
+void ExpectFramesAllAlong(const FrameTimes& frames, FrameTimes::Clock::time_point began)
+{
+    EXPECT_GE(FrameTimes::Clock::now() - began, SilentStore::Timeout);
+    EXPECT_LT(frames.LongestWait(), SilentStore::Timeout / 2) << frames.Count() << " frames";
+}
+
 // A store that takes the connection and then says nothing: the frames go on while the transfer waits, the wait is told
 // and holds every other button, and the time-out is told as any failure, with nothing changed.
 TEST_F(CloudRestore, AStoreThatNeverAnswersLeavesTheGameRunningUntilItsTimeOutIsTold)
@@ -701,12 +722,7 @@ TEST_F(CloudRestore, AStoreThatNeverAnswersLeavesTheGameRunningUntilItsTimeOutIs
     using namespace std::chrono_literals;
     OpenCloudSettings();
     UploadThenPlayOn();
-    // Bound and listening, so that the system accepts each connection, but never served.
-    httplib::Server silent;
-    const int port = silent.bind_to_any_port("127.0.0.1");
-    constexpr int TimeoutSeconds = 2;
-    Engine::Install<ObjectStore>(
-        std::make_unique<S3ObjectStore>(fmt::format("http://127.0.0.1:{}", port), TimeoutSeconds));
+    const SilentStore silent;
     FrameTimes& frames = Engine::Install<FrameTimes>(std::make_unique<FrameTimes>());
     ExpectError("上传失败 Timeout");
     ExpectError("下载失败 Timeout");
@@ -739,8 +755,7 @@ TEST_F(CloudRestore, AStoreThatNeverAnswersLeavesTheGameRunningUntilItsTimeOutIs
         for (const char* held : {"SettingOutsiderPanel/Close", "Upload", "Restore"})
             EXPECT_FALSE(UiDriver::IsReachable(UiDriver::Control(held))) << held;
         Until([] { return !UiDriver::IsShown("MessageBoxPanel"); });
-        EXPECT_GE(FrameTimes::Clock::now() - began, std::chrono::seconds(TimeoutSeconds));
-        EXPECT_LT(frames.LongestWait(), std::chrono::seconds(TimeoutSeconds) / 2) << frames.Count() << " frames";
+        ExpectFramesAllAlong(frames, began);
         EXPECT_EQ(ToastText(), transfer.Told);
         Quiet();
         ExpectUnchanged(stored);
@@ -754,11 +769,7 @@ TEST_F(CloudRestore, TheUploadAtAGamesEndWaitsBehindTheLoadingScreen)
 {
     LogIn();
     Until([] { return CosManager::Instance().HasCredentials(); });
-    httplib::Server silent;
-    const int port = silent.bind_to_any_port("127.0.0.1");
-    constexpr int TimeoutSeconds = 2;
-    Engine::Install<ObjectStore>(
-        std::make_unique<S3ObjectStore>(fmt::format("http://127.0.0.1:{}", port), TimeoutSeconds));
+    const SilentStore silent;
     FrameTimes& frames = Engine::Install<FrameTimes>(std::make_unique<FrameTimes>());
     ExpectError("上传失败 Timeout");
 
@@ -773,8 +784,7 @@ TEST_F(CloudRestore, TheUploadAtAGamesEndWaitsBehindTheLoadingScreen)
     frames.Clear();
     const auto began = FrameTimes::Clock::now();
     Until([] { return !UiDriver::IsShown("GameLoadingPanel"); });
-    EXPECT_GE(FrameTimes::Clock::now() - began, std::chrono::seconds(TimeoutSeconds));
-    EXPECT_LT(frames.LongestWait(), std::chrono::seconds(TimeoutSeconds) / 2) << frames.Count() << " frames";
+    ExpectFramesAllAlong(frames, began);
     EXPECT_TRUE(UiDriver::IsShown("MainPanel"));
     EXPECT_TRUE(WasLogged("数据空自动存档失败"));
 }
@@ -785,11 +795,7 @@ TEST_F(CloudRestore, TheTownBehindTheMenuDoesNotWaitForItsUpload)
 {
     LogIn();
     Until([] { return CosManager::Instance().HasCredentials(); });
-    httplib::Server silent;
-    const int port = silent.bind_to_any_port("127.0.0.1");
-    constexpr int TimeoutSeconds = 2;
-    Engine::Install<ObjectStore>(
-        std::make_unique<S3ObjectStore>(fmt::format("http://127.0.0.1:{}", port), TimeoutSeconds));
+    const SilentStore silent;
     ExpectError("上传失败 Timeout");
 
     Skip(3600);
@@ -797,7 +803,7 @@ TEST_F(CloudRestore, TheTownBehindTheMenuDoesNotWaitForItsUpload)
     fallen->GetProcedure<DBattleStageProcedure>().SwitchToState(DBattleStageProcedure::Procedure::战斗失败);
     const auto began = std::chrono::steady_clock::now();
     Until([&] { return !fallen && GameModeDefault::Current() && !Manager::GameModeManager::Instance().IsLoading(); });
-    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(TimeoutSeconds));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, SilentStore::Timeout);
     EXPECT_TRUE(GameModeDefault::Running().Info.IsMainUI);
     EXPECT_FALSE(WasLogged("数据空自动存档失败"));
     Until([this] { return WasLogged("数据空自动存档失败"); });

@@ -6,6 +6,7 @@
 #include "services/save_manager.h"
 #include "support/game/menu_fixture.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/menus/moved_folder.h"
 #include "ui/menus/ranking_panel.h"
 
 #include <fstream>
@@ -153,34 +154,20 @@ TEST_F(OnlineScreens, ARestoreThatAFileStandsInTheWayOfNamesIt)
 // nor written over by a restore, and the server counts no restore.
 TEST_F(OnlineScreens, NoTransferTakesOrFillsAFolderFoundWhereTheGamesOwnWas)
 {
-    namespace fs = std::filesystem;
     ScriptedServer& server = OpenCloudSettings(R"({"urls": ["save"], "autoSaveTime": 1})");
     Ask("Upload");
     ASSERT_EQ(ToastText(), "上传存档成功");
     auto& store = dynamic_cast<MemoryStore&>(Engine::Shared<ObjectStore>());
     const std::string uploaded = store.Bytes;
-    const fs::path moved = fs::path(DataFolder()) += ".old";
-    fs::rename(DataFolder(), moved);
-    fs::create_directory(DataFolder());
+    const MovedFolder moved(DataFolder());
     std::ofstream(DataFolder() / "SaveManager_AppSave.config") << R"({"Resource":{"GongXun":77}})";
-    std::ofstream(DataFolder() / "SaveManager_Save_3.save") << "the other copy's run";
-    const auto files = [&] {
-        std::map<std::string, std::string> bytes;
-        for (const auto& entry : fs::directory_iterator(DataFolder()))
-            bytes[entry.path().filename().string()] = Engine::Files::Read(entry.path());
-        return bytes;
-    };
-    const auto before = files();
-    const auto told = [&](const char* failure) {
-        return fmt::format("{}：存档文件夹 {} 已被移动或替换，本次没有写入。请重新启动游戏", failure,
-                           DataFolder().string());
-    };
+    const auto before = moved.FoundFiles();
     ExpectError("上传存档失败");
     ExpectError("读取存档失败");
 
     Ask("Upload");
     EXPECT_EQ(TopPanel(), "SaveFailedPanel(Clone)") << UiDriver::AllText();
-    EXPECT_EQ(SaveFailureText(), told("上传存档失败"));
+    EXPECT_EQ(SaveFailureText(), moved.Told("上传存档失败"));
     Ui.Tap("SaveFailedPanel/Ok");
     EXPECT_EQ(store.Bytes, uploaded);
     EXPECT_EQ(server.CountOf("uploadSaveToCloudStorage"), 1);
@@ -188,13 +175,12 @@ TEST_F(OnlineScreens, NoTransferTakesOrFillsAFolderFoundWhereTheGamesOwnWas)
     Ask("Restore");
     Ask("MessageBoxPanel/Line1/Button");
     EXPECT_EQ(TopPanel(), "SaveFailedPanel(Clone)") << UiDriver::AllText();
-    EXPECT_EQ(SaveFailureText(), told("读取存档失败"));
+    EXPECT_EQ(SaveFailureText(), moved.Told("读取存档失败"));
     Ui.Tap("SaveFailedPanel/Ok");
-    EXPECT_EQ(files(), before);
+    EXPECT_EQ(moved.FoundFiles(), before);
     // A restore that could write nothing costs none of the day's restores.
     EXPECT_EQ(server.CountOf("uploadReaderToCloudStorage"), 0);
-    fs::remove_all(DataFolder());
-    fs::rename(moved, DataFolder());
+    moved.PutBack();
 }
 
 // Nothing is sent that leaves out a listed run, and the player learns which file could not be read.

@@ -5,6 +5,7 @@
 #include "support/game/menu_fixture.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/ingame/game_mode_default_panel.h"
+#include "ui/menus/moved_folder.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -275,25 +276,12 @@ TEST_F(SettingsScreens, ASaveIntoAFolderMovedAwayWritesNothingAndSaysSoOnTop)
     namespace fs = std::filesystem;
     BeginRun();
     SaveManager::Instance().SaveDataFile(1, Mode().GetSaveData(), "run");
-    const fs::path moved = fs::path(DataFolder()) += ".old";
-    fs::rename(DataFolder(), moved);
-    fs::create_directory(DataFolder());
+    const MovedFolder moved(DataFolder());
     for (const char* file : {"SaveManager_AppSave.config", "preferences.json"})
-        fs::copy_file(moved / file, DataFolder() / file);
-    std::ofstream(DataFolder() / "SaveManager_Save_3.save") << "the other copy's run";
-    const auto files = [&] {
-        std::map<std::string, std::string> bytes;
-        for (const auto& entry : fs::directory_iterator(DataFolder()))
-            bytes[entry.path().filename().string()] = Engine::Files::Read(entry.path());
-        return bytes;
-    };
-    const auto before = files();
+        fs::copy_file(moved.Moved() / file, DataFolder() / file);
+    const auto before = moved.FoundFiles();
     ExpectError("could not be saved");
     ExpectError("自动保存失败");
-    const auto told = [&](const char* failure) {
-        return fmt::format("{}：存档文件夹 {} 已被移动或替换，本次没有写入。请重新启动游戏", failure,
-                           DataFolder().string());
-    };
 
     OpenSettings();
     Ui.Tap("SettingPanel/Save");
@@ -301,19 +289,18 @@ TEST_F(SettingsScreens, ASaveIntoAFolderMovedAwayWritesNothingAndSaysSoOnTop)
     Ui.Tap("SaveSetPanel/Save");
     Ui.TakePictures("SaveFailed-FolderMoved");
     EXPECT_EQ(TopPanel(), "SaveFailedPanel(Clone)") << UiDriver::AllText();
-    EXPECT_EQ(SaveFailureText(), told("保存失败"));
+    EXPECT_EQ(SaveFailureText(), moved.Told("保存失败"));
     Ui.Tap("SaveFailedPanel/Ok");
     Mode().AutoSaveData();
     Step();
     EXPECT_EQ(TopPanel(), "SaveFailedPanel(Clone)") << UiDriver::AllText();
-    EXPECT_EQ(SaveFailureText(), told("自动保存失败"));
+    EXPECT_EQ(SaveFailureText(), moved.Told("自动保存失败"));
     Ui.Tap("SaveFailedPanel/Ok");
-    EXPECT_EQ(files(), before);
+    EXPECT_EQ(moved.FoundFiles(), before);
     EXPECT_EQ(SaveManager::Instance().Saves[1]->Title, "run");
 
     // Put back, the folder is written again.
-    fs::remove_all(DataFolder());
-    fs::rename(moved, DataFolder());
+    moved.PutBack();
     Ui.Tap("SaveSetPanel/Save");
     EXPECT_EQ(ToastText(), "保存成功");
     EXPECT_TRUE(fs::exists(DataFolder() / "SaveManager_Save_3.save"));
