@@ -232,10 +232,14 @@ void AppSaveManager::AddStrengthenSkin(std::string key)
     Event::Bus().TriggerEvent<Event::UpdateSaveDataEvent>();
 }
 
+bool AppSaveManager::IsRunId(std::string_view id)
+{
+    return !id.empty() && id != Game::Save::GameModeDefaultSave::NoId && id.size() <= RunIdLimit;
+}
+
 void AppSaveManager::AddSettledRun(std::string_view id)
 {
-    if (id.empty() || id == Game::Save::GameModeDefaultSave::NoId || id.size() > RunIdLimit ||
-        Tools::Has(GetSettledRuns(), id))
+    if (!IsRunId(id) || Tools::Has(GetSettledRuns(), id))
         return;
     GetSettledRuns().emplace_back(id);
 }

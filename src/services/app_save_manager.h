@@ -96,6 +96,9 @@ public:
     bool IsStrengthenSkinActivated(std::string_view key);
     void AddStrengthenSkin(std::string key);
 
+    /// A run's own id, which no other run shares, as a settlement notes it: not empty, not that of a record without
+    /// one, and not beyond `RunIdLimit`.
+    static bool IsRunId(std::string_view id);
     /// Notes that the profile pays for this run, to be written with its rewards. A run without an id is not noted.
     void AddSettledRun(std::string_view id);
     /// Takes the slots of the runs that the profile has paid for off the list that the player is offered, removes

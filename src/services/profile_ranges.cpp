@@ -7,7 +7,6 @@
 #include "engine/core/strings.h"
 #include "foundation/tools/list_tools.h"
 #include "game/flow/profile_progress.h"
-#include "game/save/game_mode_default_save.h"
 #include "services/app_save_manager.h"
 #include "services/ju_wai_task_manager.h"
 #include "services/save_manager.h"
@@ -179,12 +178,6 @@ std::optional<std::pair<int, int>> AllocWeightOf(std::string_view build)
     return row && (isBase || takesWorkers(*row)) ? std::optional(std::pair(1, listed)) : std::nullopt;
 }
 
-/// As a settlement notes it: a run's own id, which no other run shares.
-bool IsRunId(std::string_view id)
-{
-    return !id.empty() && id != Game::Save::GameModeDefaultSave::NoId && id.size() <= AppSaveManager::RunIdLimit;
-}
-
 } // namespace
 
 std::optional<AppSaveData> Read(std::string_view text)
@@ -258,7 +251,7 @@ std::optional<std::string> FindImpossible(const AppSaveData& profile)
         {"StrengthenSkins",
          AreKnownOnce(profile.StrengthenSkins,
                       [&](std::string_view key) { return tables.TBStrengthenSkin.GetOrDefault(key) != nullptr; })},
-        {"SettledRuns", AreKnownOnce(profile.SettledRuns, IsRunId)},
+        {"SettledRuns", AreKnownOnce(profile.SettledRuns, AppSaveManager::IsRunId)},
     };
     for (const auto& [member, isPossible] : members) {
         if (!isPossible)
