@@ -69,6 +69,15 @@ bool IsOwnFileThere(std::string_view name)
     return !name.empty() && fs::is_regular_file(StatusOf(name));
 }
 
+/// The names of the files that a package holds, and so the only ones that a journal or a kept copy may stand for.
+std::vector<std::string> RestoredNames()
+{
+    std::vector<std::string> names = {SaveManager::ProfileFile().filename().string()};
+    for (int index = 0; index < SaveManager::SlotCount; ++index)
+        names.push_back(SaveManager::SlotFile(index).filename().string());
+    return names;
+}
+
 void WriteJournal(const RestoreJournal& journal)
 {
     RestoreStep();
@@ -82,9 +91,7 @@ RestoreJournal ReadJournal()
         Files::Read(SaveManager::RestoreJournalFile(), SaveManager::ProfileFileLimit));
     if (!journal)
         throw Engine::DataError("the journal is empty");
-    std::vector<std::string> files = {SaveManager::ProfileFile().filename().string()};
-    for (int index = 0; index < SaveManager::SlotCount; ++index)
-        files.push_back(SaveManager::SlotFile(index).filename().string());
+    const std::vector<std::string> files = RestoredNames();
     for (const RestoredFile& file : journal->Replaced) {
         const bool isKnown = std::ranges::find(files, file.File) != files.end();
         const auto isBeside = [&](const std::string& name, std::string_view mark) {
@@ -104,9 +111,7 @@ RestoreJournal ReadJournal()
 /// staged bytes, which the cloud keeps. Answers whether each copy was put back or set aside.
 bool KeepCopiesOfUnknownRestore()
 {
-    std::vector<std::string> files = {SaveManager::ProfileFile().filename().string()};
-    for (int index = 0; index < SaveManager::SlotCount; ++index)
-        files.push_back(SaveManager::SlotFile(index).filename().string());
+    const std::vector<std::string> files = RestoredNames();
     std::vector<fs::path> kept;
     std::error_code unknown;
     for (const fs::directory_entry& entry : fs::directory_iterator(Files::DataFolder(), unknown)) {
